@@ -1,0 +1,71 @@
+#pragma once
+// Replaceable services: message boxes and questions, opening a file with its default
+// program, the clock and the on-line test. The program installs the desktop ones; a test
+// installs recording ones, so nothing modal ever blocks a test.
+#include <QDateTime>
+#include <QString>
+#include <memory>
+
+namespace fw {
+
+// Message-box styles and answers, with the framework's values.
+enum MessageStyle : unsigned {
+    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40,
+};
+enum MessageAnswer : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+
+class MessageService {
+public:
+    virtual ~MessageService() = default;
+    // Shows text with a caption (empty: the application title) and returns the answer.
+    virtual int messageBox(const QString& text, const QString& caption, unsigned style) = 0;
+};
+
+class FileOpener {
+public:
+    virtual ~FileOpener() = default;
+    // Opens a produced file with the user's default program; false when that failed.
+    virtual bool open(const QString& path) = 0;
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+class OnlineTest {
+public:
+    virtual ~OnlineTest() = default;
+    // True when the computer reports a network connection.
+    virtual bool isOnline() const = 0;
+};
+
+// The services in use. Defaults are the desktop ones.
+class Services {
+public:
+    MessageService& messages();
+    FileOpener& fileOpener();
+    Clock& clock();
+    OnlineTest& online();
+
+    void setMessages(std::unique_ptr<MessageService> s) { m_messages = std::move(s); }
+    void setFileOpener(std::unique_ptr<FileOpener> s) { m_opener = std::move(s); }
+    void setClock(std::unique_ptr<Clock> s) { m_clock = std::move(s); }
+    void setOnline(std::unique_ptr<OnlineTest> s) { m_online = std::move(s); }
+    void reset();   // back to the desktop services
+
+private:
+    std::unique_ptr<MessageService> m_messages;
+    std::unique_ptr<FileOpener> m_opener;
+    std::unique_ptr<Clock> m_clock;
+    std::unique_ptr<OnlineTest> m_online;
+};
+
+Services& services();
+
+// Shortcut: shows a message box through the service in use.
+int AfxMessageBox(const QString& text, unsigned style = MB_OK, const QString& caption = QString());
+
+} // namespace fw

@@ -1,0 +1,79 @@
+#pragma once
+// Test doubles of the replaceable services: they record what the program asked and answer
+// from a script, so that nothing modal ever opens in a test.
+#include "Services.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <vector>
+
+namespace fcs::test {
+
+struct RecordedMessage {
+    QString text;
+    QString caption;
+    unsigned style;
+};
+
+class RecordingMessageService : public fw::MessageService {
+public:
+    int messageBox(const QString& text, const QString& caption, unsigned style) override
+    {
+        shown.push_back({text, caption, style});
+        if (!answers.empty()) {
+            const int a = answers.front();
+            answers.pop_front();
+            return a;
+        }
+        return (style & 0x0F) == fw::MB_YESNO || (style & 0x0F) == fw::MB_YESNOCANCEL ? fw::IDYES : fw::IDOK;
+    }
+    std::vector<RecordedMessage> shown;
+    std::deque<int> answers;   // answers to give, in order; then OK / Yes
+};
+
+class RecordingFileOpener : public fw::FileOpener {
+public:
+    bool open(const QString& path) override
+    {
+        opened << path;
+        return result;
+    }
+    QStringList opened;
+    bool result = true;
+};
+
+class FixedClock : public fw::Clock {
+public:
+    explicit FixedClock(QDateTime t) : time(std::move(t)) {}
+    QDateTime now() const override { return time; }
+    QDateTime time;
+};
+
+class FixedOnline : public fw::OnlineTest {
+public:
+    explicit FixedOnline(bool v) : value(v) {}
+    bool isOnline() const override { return value; }
+    bool value;
+};
+
+// Installs recording services for the lifetime of the object and hands them out.
+class ScopedRecordingServices {
+public:
+    ScopedRecordingServices()
+    {
+        auto m = std::make_unique<RecordingMessageService>();
+        auto o = std::make_unique<RecordingFileOpener>();
+        messages = m.get();
+        opener = o.get();
+        fw::services().setMessages(std::move(m));
+        fw::services().setFileOpener(std::move(o));
+        fw::services().setOnline(std::make_unique<FixedOnline>(false));
+    }
+    ~ScopedRecordingServices() { fw::services().reset(); }
+    RecordingMessageService* messages;
+    RecordingFileOpener* opener;
+};
+
+} // namespace fcs::test
