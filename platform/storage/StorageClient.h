@@ -1,0 +1,93 @@
+#pragma once
+// What the table client and the blob client share: the storage account (name and access
+// key), the endpoint, the HTTPS setting and the last error.
+//
+// Requests go synchronously, on the caller's thread, over HTTP(S) with Shared Key
+// authorisation. A client is not thread-safe; one client serves one thread at a time.
+//
+// Endpoint: by default the account's standard endpoint, https://<account>.table.core.windows.net
+// or https://<account>.blob.core.windows.net. The owner may give another base URL with
+// setEndpoint(), for example the storage emulator's path-style address
+// "http://127.0.0.1:10002/devstoreaccount1". The scheme actually used is always the one the
+// HTTPS setting selects: HTTPS when on (the default), plain HTTP when off. Plain HTTP is
+// refused (StorageError::InsecureEndpoint, no request sent) unless the endpoint's host is on
+// this computer (127.0.0.0/8, "localhost", "::1"): the account key would otherwise sign
+// requests readable on the network.
+//
+// Time-outs: 3 s to connect, 15 s for a whole request. A blob transfer is split into
+// requests of at most 4 MiB, each with its own 15 s.
+//
+// Errors: lastErrorText() after a failing call. An HTTP failure reads
+// "<status> <standard reason phrase>" and, when the service names one, its error code in
+// parentheses: "404 Not Found (ResourceNotFound)", "403 Forbidden (AuthenticationFailed)".
+// Neither the access key nor the Authorization header ever appears in an error text.
+#include <QByteArray>
+#include <QString>
+#include <memory>
+
+namespace fcs::storage {
+
+class HttpSession;
+
+enum class StorageService { Table, Blob };
+
+class StorageClient {
+public:
+    StorageClient(const StorageClient&) = delete;
+    StorageClient& operator=(const StorageClient&) = delete;
+    virtual ~StorageClient();
+
+    // Access key of the account: the base64 text the storage service gives out. Blanks and
+    // line ends around it are ignored. Refused (InvalidArgument) when it is not base64.
+    int setAccessKey(const QString& base64Key);
+    // Account name: 3 to 24 lower-case letters and digits (blanks around it are ignored);
+    // anything else is refused (InvalidArgument), so a name never changes the URL.
+    int setAccountName(const QString& name);
+    QString accountName() const { return m_accountName; }
+
+    // Base URL of the service for this client ("" = the account's standard endpoint).
+    // Form: [scheme://]host[:port][/path], no query, fragment or user name. Refused
+    // (InvalidArgument) otherwise.
+    int setEndpoint(const QString& baseUrl);
+    QString endpoint() const { return m_endpoint; }
+
+    // The HTTPS on/off setting (table setting 53, blob setting 72); on by default.
+    int setUseHttps(bool on);
+    bool useHttps() const { return m_useHttps; }
+
+    // The URL the next request goes to (scheme by the HTTPS setting, no trailing slash);
+    // empty when no account name is set and no endpoint given.
+    QString serviceUrl() const;
+
+    // Outcome of the last failing write or operation (0 and "" after a success).
+    int lastErrorCode() const { return m_lastErrorCode; }
+    QString lastErrorText() const { return m_lastErrorText; }
+
+protected:
+    explicit StorageClient(StorageService service);
+
+    // Forgets the account (name and key) and clears the last error; the endpoint and the
+    // HTTPS setting stay as the owner set them.
+    void forgetAccount();
+
+    // Records the outcome of a call and returns its code.
+    int succeed();
+    int fail(int code, const QString& text);
+
+    StorageService service() const { return m_service; }
+    bool hasCredentials() const { return !m_accountName.isEmpty() && !m_key.isEmpty(); }
+    const QByteArray& decodedKey() const { return m_key; }
+    HttpSession& http() const { return *m_http; }
+
+private:
+    StorageService m_service;
+    QString m_accountName;
+    QByteArray m_key;            // decoded key bytes, wiped when replaced or destroyed
+    QString m_endpoint;
+    bool m_useHttps = true;
+    int m_lastErrorCode = 0;
+    QString m_lastErrorText;
+    std::unique_ptr<HttpSession> m_http;
+};
+
+} // namespace fcs::storage

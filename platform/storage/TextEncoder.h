@@ -1,0 +1,51 @@
+#pragma once
+// Reversible text encoder with two formats (numbers in StorageNumbers.h, EncoderFormat):
+//
+//   9  character references: the bytes "&", "<", ">", '"', "'" and every byte outside
+//      printable ASCII (below 0x20, 0x7F and above) become "&#N;" with N the byte's decimal
+//      value; "&" followed by anything else never occurs in the output. Text of letters,
+//      digits, blanks and most punctuation stays as it is. Example: "a&b\xE9" -> "a&#38;b&#233;".
+//   11 percent encoding: every byte except A-Z a-z 0-9 "-" "." "_" "~" becomes "%XX" with two
+//      upper-case hexadecimal digits. Example: "a b&" -> "a%20b%26".
+//
+// Both work on bytes (the caller chooses the character set), give printable ASCII without
+// zero bytes, and decode(encode(x)) == x for any bytes x with the same format. Plain text of
+// letters and digits alone is the same in both formats and in its encoded forms.
+// Decoding refuses (NotDecodable) what the format cannot have produced.
+#include "StorageNumbers.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace fcs::storage {
+
+class TextEncoder {
+public:
+    // 7: the format of the following operations (UnknownFormat for anything but 9 and 11).
+    int setFormat(int format);
+    int format() const { return m_format; }
+    // 1: plain bytes (input of encode, output of decode).
+    void setPlain(const QByteArray& bytes) { m_plain = bytes; }
+    QByteArray plain() const { return m_plain; }
+    // 3: encoded bytes (input of decode, output of encode).
+    void setEncoded(const QByteArray& bytes) { m_encoded = bytes; }
+    QByteArray encoded() const { return m_encoded; }
+
+    // 4: plain -> encoded. 3: encoded -> plain. 0 or an error code (lastErrorText()).
+    int encode();
+    int decode();
+
+    int lastErrorCode() const { return m_lastErrorCode; }
+    QString lastErrorText() const { return m_lastErrorText; }
+
+private:
+    int fail(int code, const QString& text);
+
+    int m_format = int(EncoderFormat::PercentEncoding);
+    QByteArray m_plain;
+    QByteArray m_encoded;
+    int m_lastErrorCode = 0;
+    QString m_lastErrorText;
+};
+
+} // namespace fcs::storage
