@@ -1,0 +1,17 @@
+#pragma once
+// Paths as the profile and the program write them, the Windows way (".\ARCHIVI\",
+// "word\testa.docx"), turned into native ones: back-slashes become slashes, a relative path
+// is taken from the working folder, and each component that does not exist under its exact
+// name is looked up ignoring case ("Word" finds "word"). A trailing separator is kept, so a
+// folder value can still have a file name appended to it.
+#include <QString>
+
+namespace fw {
+
+// The native, absolute form of a Windows-style path.
+QString NativePath(const QString& windowsPath);
+// A folder value and a file name joined the way the program joins them (appended directly),
+// then made native.
+QString NativePath(const QString& windowsFolder, const QString& fileName);
+
+} // namespace fw

@@ -1,0 +1,54 @@
+#include "WinPath.h"
+
+#include "TempWorkspace.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using fw::NativePath;
+
+TEST(WinPath, TurnsWindowsPathsIntoNativeOnes)
+{
+    fcs::test::TempWorkspace ws;
+    ws.writeFile("ARCHIVI/fcsorvane.mdb", "x");
+    ws.writeFile("word/testa.docx", "x");
+    ws.writeFile("BMP/logo_tarvesa.jpg", "x");
+    const QString root = QDir::currentPath();
+
+    struct Case { QString in; QString out; };
+    const Case cases[] = {
+        {".\\ARCHIVI\\", root + "/ARCHIVI/"},                      // trailing separator kept
+        {".\\ARCHIVI\\fcsorvane.mdb", root + "/ARCHIVI/fcsorvane.mdb"},
+        {"word\\testa.docx", root + "/word/testa.docx"},
+        {"WORD\\Testa.DOCX", root + "/word/testa.docx"},           // found ignoring case
+        {".\\archivi\\", root + "/ARCHIVI/"},
+        {"BMP/logo_tarvesa.jpg", root + "/BMP/logo_tarvesa.jpg"},  // forward slashes as they are
+        {".\\PRINT\\", root + "/PRINT/"},                           // missing: kept as given
+        {"Word\\Missing\\Sub\\", root + "/word/Missing/Sub/"},
+        {".\\ARCHIVI\\..\\word\\", root + "/word/"},
+        {root + "/Word/TESTA.docx", root + "/word/testa.docx"},    // absolute paths too
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NativePath(c.in), c.out) << c.in.toStdString();
+}
+
+TEST(WinPath, AppendsTheFileNameDirectlyToTheFolderValue)
+{
+    fcs::test::TempWorkspace ws;
+    ws.writeFile("ARCHIVI/project.mdb", "x");
+    const QString root = QDir::currentPath();
+    EXPECT_EQ(NativePath(".\\ARCHIVI\\", "project.mdb"), root + "/ARCHIVI/project.mdb");
+    // A folder value without its trailing separator names a sibling, as the program has it.
+    EXPECT_EQ(NativePath(".\\ARCHIVI", "project.mdb"), root + "/ARCHIVIproject.mdb");
+}
+
+TEST(WinPath, PrefersTheExactNameWhenSeveralMatchIgnoringCase)
+{
+    fcs::test::TempWorkspace ws;
+    ws.writeFile("Data/a.txt", "x");
+    ws.writeFile("data/b.txt", "x");
+    const QString root = QDir::currentPath();
+    EXPECT_EQ(NativePath("data\\b.txt"), root + "/data/b.txt");
+    EXPECT_EQ(NativePath("Data\\a.txt"), root + "/Data/a.txt");
+}
