@@ -1,0 +1,46 @@
+#pragma once
+// CLanguage: the text table of one language, a text found by its numeric id (IDDESCR).
+//
+// The table is named after the language (a name from the user's profile). It is opened only
+// when the language database holds a table of that name, and the name never becomes SQL text.
+// The text is the table's third column (index 2).
+#include <QString>
+#include <memory>
+
+class CMdbConnection;
+class CMdbRecordset;
+
+class CLanguage {
+public:
+    CLanguage();
+    virtual ~CLanguage();
+    CLanguage(const CLanguage&) = delete;
+    CLanguage& operator=(const CLanguage&) = delete;
+
+    // Opens the table `languageName` of the open connection. False (nothing changed) when
+    // the connection is not open; false and not loaded when the table does not open.
+    bool Load(const QString& languageName, CMdbConnection& connection);
+
+    // The text of `id`: " " when not loaded; "" when the id is missing, or its text is NULL
+    // or 20000 characters or longer. `out` gets the text when found, otherwise " ".
+    QString GetText(int id, QString& out);
+    QString GetText(int id);
+
+    bool IsLoaded() const { return m_loaded; }
+    // The language of the last successful load.
+    const QString& GetName() const { return m_name; }
+
+    // The longest text the table gives (the original binding held 19999 characters).
+    static constexpr int kMaxTextLength = 19999;
+
+private:
+    std::unique_ptr<CMdbRecordset> m_recordset;
+    const CMdbConnection* m_recordsetConnection = nullptr;
+    bool m_loaded = false;
+    bool m_seekable = false;
+    QString m_name;
+};
+
+// The working-language table (every window takes its texts from it) and the print-language table.
+extern CLanguage g_Language;
+extern CLanguage g_PrintLanguage;

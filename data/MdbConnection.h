@@ -1,0 +1,48 @@
+#pragma once
+// CMdbConnection: one open database of the program.
+//
+// The databases are SQLite files under their original names ("fcsorvane.mdb", ...). A
+// connection opens its file read-only and never creates it: a missing file fails. The
+// connection string of the original provider is still built and kept (ConnectionString()),
+// with the database password in it; SQLite has no password, so the password is accepted
+// and not applied.
+#include "MdbErrors.h"
+
+#include <QString>
+
+struct sqlite3;
+
+class CMdbConnection {
+public:
+    CMdbConnection() = default;
+    ~CMdbConnection();
+    CMdbConnection(const CMdbConnection&) = delete;
+    CMdbConnection& operator=(const CMdbConnection&) = delete;
+
+    // Opens the database file `path` read-only. On failure the provider's error boxes are
+    // shown (ReportAdoError), LastError() keeps the reason and the result is false.
+    // provider: empty means "Microsoft.JET.OLEDB.4.0". extraProperties are kept in the
+    // connection string only. skipRefresh has no effect on SQLite.
+    bool Open(const QString& path, const QString& password = QString(), const QString& provider = QString(),
+              const QString& extraProperties = QString(), bool skipRefresh = false);
+    // Closes the database; nothing happens when it is not open.
+    void Close();
+
+    bool IsOpen() const { return m_db != nullptr; }
+    // The connection string built by the last Open (also when the open failed).
+    const QString& ConnectionString() const { return m_connectionString; }
+    // The error information of the last failed Open; result 0 after a successful one.
+    const AdoErrorInfo& LastError() const { return m_lastError; }
+
+    // The connection string for these arguments, as Open builds it.
+    static QString BuildConnectionString(const QString& path, const QString& password, const QString& provider,
+                                         const QString& extraProperties);
+
+    // The SQLite handle, null while closed. Used by CMdbRecordset.
+    sqlite3* Handle() const { return m_db; }
+
+private:
+    sqlite3* m_db = nullptr;
+    QString m_connectionString;
+    AdoErrorInfo m_lastError;
+};
