@@ -12,6 +12,8 @@
 
 #include <QString>
 
+class QFile;
+
 namespace fcs::storage {
 
 class BlobClient : public StorageClient {
@@ -57,7 +59,7 @@ private:
     int checkBlobName(const QString& blobName);
     QByteArray blobPath(const QString& blobName) const;
     int uploadInOneRequest(const QByteArray& path, const QByteArray& content);
-    int uploadInBlocks(const QByteArray& path, class QFile& file);
+    int uploadInBlocks(const QByteArray& path, QFile& file);
 
     QString m_container;
     QString m_localFile;

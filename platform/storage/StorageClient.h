@@ -28,6 +28,8 @@
 namespace fcs::storage {
 
 class HttpSession;
+struct HttpResponse;
+struct StorageRequest;
 
 enum class StorageService { Table, Blob };
 
@@ -73,6 +75,10 @@ protected:
     // Records the outcome of a call and returns its code.
     int succeed();
     int fail(int code, const QString& text);
+
+    // Signs and sends one request to the service URL. Returns 0 for a 2xx answer; records
+    // and returns the failure otherwise (the HTTP status for an error answer).
+    int send(const StorageRequest& request, HttpResponse& response);
 
     StorageService service() const { return m_service; }
     bool hasCredentials() const { return !m_accountName.isEmpty() && !m_key.isEmpty(); }

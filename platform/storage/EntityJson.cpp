@@ -1,0 +1,217 @@
+#include "EntityJson.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QStringList>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+namespace fcs::storage {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+QByteArray doubleText(double value)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return QByteArray(buffer, int(result.ptr - buffer));
+}
+
+// "2021-03-10T00:00:00.0000000Z" -> "2021-03-10T00:00:00Z"; other fractions are kept
+// without their trailing zeros.
+QByteArray dateTimeText(const QByteArray& text)
+{
+    const qsizetype dot = text.indexOf('.');
+    if (dot < 0 || !text.endsWith('Z'))
+        return text;
+    QByteArray fraction = text.mid(dot + 1, text.size() - dot - 2);
+    while (fraction.endsWith('0'))
+        fraction.chop(1);
+    return text.left(dot) + (fraction.isEmpty() ? QByteArray() : '.' + fraction) + 'Z';
+}
+
+PropertyType typeFromAnnotation(const std::string& edmType)
+{
+    if (edmType == "Edm.DateTime") return PropertyType::DateTime;
+    if (edmType == "Edm.Double") return PropertyType::Double;
+    if (edmType == "Edm.Int32") return PropertyType::Int32;
+    if (edmType == "Edm.String") return PropertyType::String;
+    return PropertyType::Other;
+}
+
+std::optional<TableProperty> propertyFrom(const std::string& name, const Json& value, const Json& object)
+{
+    TableProperty property;
+    property.name = QString::fromStdString(name);
+    const auto annotation = object.find(name + "@odata.type");
+    const bool annotated = annotation != object.end() && annotation->is_string();
+    if (value.is_string()) {
+        property.value = QByteArray::fromStdString(value.get<std::string>());
+        property.type = annotated ? typeFromAnnotation(annotation->get<std::string>()) : PropertyType::String;
+        if (property.type == PropertyType::DateTime)
+            property.value = dateTimeText(property.value);
+    } else if (value.is_boolean()) {
+        property.type = PropertyType::Other;
+        property.value = value.get<bool>() ? "true" : "false";
+    } else if (value.is_number_integer() || value.is_number_unsigned()) {
+        property.value = QByteArray::fromStdString(value.dump());
+        const bool fitsInt32 = value.is_number_integer() && value.get<long long>() >= INT_MIN
+            && value.get<long long>() <= INT_MAX;
+        property.type = annotated ? typeFromAnnotation(annotation->get<std::string>())
+                                  : (fitsInt32 ? PropertyType::Int32 : PropertyType::Other);
+    } else if (value.is_number_float()) {
+        property.value = doubleText(value.get<double>());
+        property.type = annotated ? typeFromAnnotation(annotation->get<std::string>()) : PropertyType::Double;
+    } else {
+        return std::nullopt;   // null or a structure: not a property value
+    }
+    return property;
+}
+
+std::optional<TableEntity> entityFrom(const Json& object)
+{
+    if (!object.is_object())
+        return std::nullopt;
+    TableEntity entity;
+    const auto pk = object.find("PartitionKey");
+    const auto rk = object.find("RowKey");
+    if (pk == object.end() || rk == object.end() || !pk->is_string() || !rk->is_string())
+        return std::nullopt;
+    entity.partitionKey = QString::fromStdString(pk->get<std::string>());
+    entity.rowKey = QString::fromStdString(rk->get<std::string>());
+    for (const auto& [name, value] : object.items()) {
+        if (name == "PartitionKey" || name == "RowKey" || name == "Timestamp"
+            || name.rfind("odata.", 0) == 0 || name.find("@odata.") != std::string::npos)
+            continue;
+        if (auto property = propertyFrom(name, value, object))
+            entity.properties.push_back(std::move(*property));
+    }
+    return entity;
+}
+
+// A number from a text that normalisedValue() accepted (C locale whatever the process's).
+template <typename Number>
+Number parsed(const QByteArray& text)
+{
+    Number value{};
+    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    return value;
+}
+
+Json parse(const QByteArray& json)
+{
+    return Json::parse(json.begin(), json.end(), nullptr, false);
+}
+
+} // namespace
+
+std::optional<TableEntity> parseEntity(const QByteArray& json)
+{
+    return entityFrom(parse(json));
+}
+
+std::optional<std::vector<TableEntity>> parseEntityList(const QByteArray& json)
+{
+    const Json body = parse(json);
+    if (!body.is_object() || !body.contains("value") || !body["value"].is_array())
+        return std::nullopt;
+    std::vector<TableEntity> entities;
+    for (const Json& item : body["value"]) {
+        auto entity = entityFrom(item);
+        if (!entity)
+            return std::nullopt;
+        entities.push_back(std::move(*entity));
+    }
+    return entities;
+}
+
+std::optional<QStringList> parseTableNames(const QByteArray& json)
+{
+    const Json body = parse(json);
+    if (!body.is_object() || !body.contains("value") || !body["value"].is_array())
+        return std::nullopt;
+    QStringList names;
+    for (const Json& item : body["value"]) {
+        if (!item.is_object() || !item.contains("TableName") || !item["TableName"].is_string())
+            return std::nullopt;
+        names << QString::fromStdString(item["TableName"].get<std::string>());
+    }
+    return names;
+}
+
+QByteArray entityBody(const QString& partitionKey, const QString& rowKey,
+                      const std::vector<TableProperty>& properties)
+{
+    Json body = Json::object();
+    if (!partitionKey.isNull())
+        body["PartitionKey"] = partitionKey.toStdString();
+    if (!rowKey.isNull())
+        body["RowKey"] = rowKey.toStdString();
+    for (const TableProperty& property : properties) {
+        const std::string name = property.name.toStdString();
+        const std::string text = property.value.toStdString();
+        switch (property.type) {
+        case PropertyType::DateTime:
+            body[name] = text;
+            body[name + "@odata.type"] = "Edm.DateTime";
+            break;
+        case PropertyType::Double:
+            body[name] = parsed<double>(property.value);
+            body[name + "@odata.type"] = "Edm.Double";
+            break;
+        case PropertyType::Int32:
+            body[name] = parsed<int>(property.value);
+            break;
+        default:
+            body[name] = text;
+            break;
+        }
+    }
+    return QByteArray::fromStdString(body.dump());
+}
+
+std::optional<QByteArray> normalisedValue(PropertyType type, const QByteArray& utf8Text)
+{
+    const QByteArray text = type == PropertyType::String ? utf8Text : utf8Text.trimmed();
+    switch (type) {
+    case PropertyType::String:
+        return text;
+    case PropertyType::Int32: {
+        int value = 0;
+        const char* begin = text.constData() + (text.startsWith('+') ? 1 : 0);
+        const char* end = text.constData() + text.size();
+        const auto result = std::from_chars(begin, end, value);
+        if (text.isEmpty() || result.ec != std::errc() || result.ptr != end)
+            return std::nullopt;
+        return QByteArray::number(value);
+    }
+    case PropertyType::Double: {
+        double value = 0;
+        const char* begin = text.constData() + (text.startsWith('+') ? 1 : 0);
+        const char* end = text.constData() + text.size();
+        const auto result = std::from_chars(begin, end, value);
+        if (text.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
+            return std::nullopt;
+        return doubleText(value);
+    }
+    case PropertyType::DateTime: {
+        static const QRegularExpression form(
+            QStringLiteral("^\\d{4}-\\d{2}-\\d{2}T\\d{2}:\\d{2}:\\d{2}(\\.\\d{1,7})?Z$"));
+        const QString string = QString::fromLatin1(text);
+        if (!form.match(string).hasMatch()
+            || !QDateTime::fromString(string.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss")).isValid())
+            return std::nullopt;
+        return dateTimeText(text);
+    }
+    case PropertyType::Other:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace fcs::storage
+

@@ -1,0 +1,124 @@
+#include "HttpSession.h"
+
+#include "StorageNumbers.h"
+
+#include <curl/curl.h>
+#include <mutex>
+
+namespace fcs::storage {
+
+namespace {
+
+size_t collectBody(char* data, size_t size, size_t count, void* target)
+{
+    static_cast<HttpResponse*>(target)->body.append(data, qsizetype(size * count));
+    return size * count;
+}
+
+size_t collectHeader(char* data, size_t size, size_t count, void* target)
+{
+    auto* response = static_cast<HttpResponse*>(target);
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        response->headers.clear();   // a new response (after "100 Continue")
+    } else if (const qsizetype colon = line.indexOf(':'); colon > 0) {
+        response->headers[line.left(colon).trimmed().toLower()] = line.mid(colon + 1).trimmed();
+    }
+    return size * count;
+}
+
+void initialiseCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+} // namespace
+
+QByteArray HttpResponse::header(const QByteArray& lowerName) const
+{
+    const auto it = headers.find(lowerName);
+    return it == headers.end() ? QByteArray() : it->second;
+}
+
+HttpSession::HttpSession()
+{
+    initialiseCurlOnce();
+    m_curl = curl_easy_init();
+}
+
+HttpSession::~HttpSession()
+{
+    if (m_curl)
+        curl_easy_cleanup(static_cast<CURL*>(m_curl));
+}
+
+int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QString& errorText)
+{
+    response = HttpResponse();
+    auto* curl = static_cast<CURL*>(m_curl);
+    if (!curl) {
+        errorText = QStringLiteral("The HTTP library could not be initialised");
+        return StorageError::ConnectionFailed;
+    }
+    curl_easy_reset(curl);
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    curl_easy_setopt(curl, CURLOPT_URL, request.url.constData());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, RequestTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
+
+    if (request.method == "GET") {
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    } else if (request.method == "HEAD") {
+        curl_easy_setopt(curl, CURLOPT_NOBODY, 1L);
+    } else {
+        curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method.constData());
+    }
+    if (request.hasBody) {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(request.body.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, request.body.constData());
+    }
+
+    curl_slist* headers = nullptr;
+    bool hasContentType = false;
+    for (const auto& [name, value] : request.headers) {
+        hasContentType = hasContentType || name.compare("Content-Type", Qt::CaseInsensitive) == 0;
+        headers = curl_slist_append(headers, (name + ": " + value).constData());
+    }
+    if (!hasContentType)
+        headers = curl_slist_append(headers, "Content-Type:");   // none of curl's own
+    headers = curl_slist_append(headers, "Expect:");             // no waiting for 100-continue
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+
+    const CURLcode result = curl_easy_perform(curl);
+    curl_slist_free_all(headers);
+    // The handle keeps no pointer to this call's buffers for the next one.
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+
+    if (result != CURLE_OK) {
+        const QString detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
+        if (result == CURLE_OPERATION_TIMEDOUT) {
+            errorText = QStringLiteral("The storage service did not answer in time (%1 s to connect, %2 s for a request): %3")
+                            .arg(ConnectTimeoutMs / 1000).arg(RequestTimeoutMs / 1000).arg(detail);
+            return StorageError::TimedOut;
+        }
+        errorText = QStringLiteral("Cannot reach the storage service: %1").arg(detail);
+        return StorageError::ConnectionFailed;
+    }
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    response.status = int(status);
+    return StorageError::Ok;
+}
+
+} // namespace fcs::storage
