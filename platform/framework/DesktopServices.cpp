@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -41,6 +42,16 @@ bool DesktopFileOpener::open(const QString& path)
     if (!QFileInfo::exists(path))
         return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+
+QString DesktopFileDialogs::getOpenFileName(const QString& title)
+{
+    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), QStringLiteral("*"));
+}
+
+QString DesktopFileDialogs::getSaveFileName(const QString& title, const QString& suggested)
+{
+    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, QStringLiteral("*"));
 }
 
 bool NetworkOnlineTest::isOnline() const

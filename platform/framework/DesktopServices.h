@@ -1,6 +1,7 @@
 #pragma once
 // The desktop implementations of the services: real message boxes, the desktop's
-// default program, the system clock and the network manager's connection state.
+// default program, the system clock, the network manager's connection state and the
+// standard file dialogs.
 #include "Services.h"
 
 namespace fw {
@@ -23,6 +24,12 @@ public:
 class NetworkOnlineTest : public OnlineTest {
 public:
     bool isOnline() const override;
+};
+
+class DesktopFileDialogs : public FileDialogs {
+public:
+    QString getOpenFileName(const QString& title) override;
+    QString getSaveFileName(const QString& title, const QString& suggested) override;
 };
 
 } // namespace fw

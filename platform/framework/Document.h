@@ -7,6 +7,7 @@
 namespace fw {
 
 class View;
+class DocTemplate;
 
 class Document {
 public:
@@ -29,19 +30,34 @@ public:
     void RemoveView(View* view);
     const std::vector<View*>& views() const { return m_views; }
 
+    // What "modified" means is the document's own matter: the default is the flag.
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
-    bool IsModified() const { return m_modified; }
+    virtual bool IsModified() const { return m_modified; }
+
+    // Before the document is closed: when it is modified, asks "Save changes to <name>?"
+    // (yes / no / cancel). Yes saves (false when the save fails or is cancelled), no goes
+    // on without saving, cancel keeps the document open (false).
+    virtual bool SaveModified();
+    // Saves to the document's file; without one, asks for a file name first.
+    bool DoFileSave();
+    // Saves to `path`; an empty path asks for a file name (Save As). On success the
+    // document takes the path and is no longer modified.
+    bool DoSave(const QString& path);
 
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_title; }
     void SetTitle(const QString& title) { m_title = title; }
 
+    DocTemplate* GetDocTemplate() const { return m_template; }
+
 private:
+    friend class DocTemplate;
     std::vector<View*> m_views;
     bool m_modified = false;
     QString m_pathName;
     QString m_title;
+    DocTemplate* m_template = nullptr;
 };
 
 class View {

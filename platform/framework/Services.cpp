@@ -32,12 +32,20 @@ OnlineTest& Services::online()
     return *m_online;
 }
 
+FileDialogs& Services::fileDialogs()
+{
+    if (!m_dialogs)
+        m_dialogs = std::make_unique<DesktopFileDialogs>();
+    return *m_dialogs;
+}
+
 void Services::reset()
 {
     m_messages.reset();
     m_opener.reset();
     m_clock.reset();
     m_online.reset();
+    m_dialogs.reset();
 }
 
 Services& services()

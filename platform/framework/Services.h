@@ -1,6 +1,6 @@
 #pragma once
 // Replaceable services: message boxes and questions, opening a file with its default
-// program, the clock and the on-line test. The program installs the desktop ones; a test
+// program, the clock, the on-line test and the file dialogs. The program installs the desktop ones; a test
 // installs recording ones, so nothing modal ever blocks a test.
 #include <QDateTime>
 #include <QString>
@@ -35,6 +35,15 @@ public:
     virtual QDateTime now() const = 0;
 };
 
+class FileDialogs {
+public:
+    virtual ~FileDialogs() = default;
+    // The file to open, or an empty text when the user cancelled. All files are offered.
+    virtual QString getOpenFileName(const QString& title) = 0;
+    // The file to save to (starting from `suggested`), or an empty text when cancelled.
+    virtual QString getSaveFileName(const QString& title, const QString& suggested) = 0;
+};
+
 class OnlineTest {
 public:
     virtual ~OnlineTest() = default;
@@ -49,11 +58,13 @@ public:
     FileOpener& fileOpener();
     Clock& clock();
     OnlineTest& online();
+    FileDialogs& fileDialogs();
 
     void setMessages(std::unique_ptr<MessageService> s) { m_messages = std::move(s); }
     void setFileOpener(std::unique_ptr<FileOpener> s) { m_opener = std::move(s); }
     void setClock(std::unique_ptr<Clock> s) { m_clock = std::move(s); }
     void setOnline(std::unique_ptr<OnlineTest> s) { m_online = std::move(s); }
+    void setFileDialogs(std::unique_ptr<FileDialogs> s) { m_dialogs = std::move(s); }
     void reset();   // back to the desktop services
 
 private:
@@ -61,6 +72,7 @@ private:
     std::unique_ptr<FileOpener> m_opener;
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OnlineTest> m_online;
+    std::unique_ptr<FileDialogs> m_dialogs;
 };
 
 Services& services();

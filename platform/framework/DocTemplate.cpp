@@ -1,0 +1,145 @@
+#include "DocTemplate.h"
+
+#include "ChildFrame.h"
+#include "Document.h"
+#include "Services.h"
+#include "WidgetView.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <algorithm>
+
+namespace fw {
+
+namespace {
+const QString kFailedToOpen = QStringLiteral("Failed to open document.");
+const QString kFailedToCreate = QStringLiteral("Failed to create empty document.");
+
+bool readable(const QString& path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+} // namespace
+
+DocTemplate::DocTemplate(int resourceId, const QString& docString, DocumentFactory makeDocument,
+                         FrameFactory makeFrame, ViewFactory makeView)
+    : m_resourceId(resourceId), m_fields(docString.split(QLatin1Char('\n'))),
+      m_makeDocument(std::move(makeDocument)), m_makeFrame(std::move(makeFrame)), m_makeView(std::move(makeView))
+{
+}
+
+DocTemplate::~DocTemplate() = default;
+
+QString DocTemplate::docString(int index) const
+{
+    return index >= 0 && index < m_fields.size() ? m_fields[index] : QString();
+}
+
+Document* DocTemplate::FindDocument(const QString& path) const
+{
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (const auto& doc : m_documents)
+        if (!doc->GetPathName().isEmpty() && QFileInfo(doc->GetPathName()).absoluteFilePath() == wanted)
+            return doc.get();
+    return nullptr;
+}
+
+Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
+{
+    const bool isNew = path.isEmpty();
+    if (!isNew && !readable(path)) {
+        AfxMessageBox(kFailedToOpen, MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    std::unique_ptr<Document> created = m_makeDocument ? m_makeDocument() : nullptr;
+    if (!created) {
+        AfxMessageBox(isNew ? kFailedToCreate : kFailedToOpen, MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    Document* doc = created.get();
+    doc->m_template = this;
+    m_documents.push_back(std::move(created));
+
+    ChildFrame* frame = createFrame(doc, area);
+    if (!frame) {
+        remove(doc);
+        return nullptr;
+    }
+    const bool ok = isNew ? doc->OnNewDocument() : doc->OnOpenDocument(path);
+    if (!ok) {
+        AfxMessageBox(isNew ? kFailedToCreate : kFailedToOpen, MB_OK | MB_ICONERROR);
+        delete frame;   // the document goes with its frame
+        return nullptr;
+    }
+    if (isNew) {
+        doc->SetTitle(docString(1) + QString::number(++m_untitledCount));
+    } else {
+        doc->SetPathName(QFileInfo(path).absoluteFilePath());
+        doc->SetModifiedFlag(false);
+        NotifyPathUsed(doc->GetPathName());
+    }
+    frame->setWindowTitle(doc->GetTitle());
+    frame->view()->OnInitialUpdate();
+    frame->show();
+    return doc;
+}
+
+ChildFrame* DocTemplate::createFrame(Document* doc, QMdiArea* area)
+{
+    ChildFrame* frame = m_makeFrame ? m_makeFrame() : nullptr;
+    WidgetView* view = frame && m_makeView ? m_makeView() : nullptr;
+    if (!view) {
+        delete frame;
+        return nullptr;
+    }
+    doc->AddView(view);
+    frame->attach(view, this);
+    if (area)
+        area->addSubWindow(frame);
+    return frame;
+}
+
+bool DocTemplate::SaveAllModified()
+{
+    for (const auto& doc : m_documents)
+        if (!doc->SaveModified())
+            return false;
+    return true;
+}
+
+void DocTemplate::CloseAllDocuments()
+{
+    std::vector<ChildFrame*> frames;
+    for (const auto& doc : m_documents)
+        for (View* v : doc->views())
+            if (auto* w = dynamic_cast<WidgetView*>(v))
+                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+                    if (auto* f = qobject_cast<ChildFrame*>(p)) {
+                        frames.push_back(f);
+                        break;
+                    }
+    for (ChildFrame* f : frames)
+        delete f;
+    m_documents.clear();
+}
+
+void DocTemplate::NotifyPathUsed(const QString& path) const
+{
+    if (m_pathUsed)
+        m_pathUsed(path);
+}
+
+void DocTemplate::FrameClosed(Document* doc)
+{
+    if (doc->views().empty())
+        remove(doc);
+}
+
+void DocTemplate::remove(Document* doc)
+{
+    std::erase_if(m_documents, [doc](const std::unique_ptr<Document>& d) { return d.get() == doc; });
+}
+
+} // namespace fw
