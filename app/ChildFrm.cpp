@@ -1,0 +1,6 @@
+#include "ChildFrm.h"
+
+CChildFrame::CChildFrame(QWidget* parent) : fw::ChildFrame(parent)
+{
+    setWindowState(Qt::WindowMaximized);
+}

@@ -1,0 +1,75 @@
+#include "MirantuApp.h"
+
+#include "AboutDlg.h"
+#include "AppContext.h"
+#include "MainFrame.h"
+#include "MdbConnection.h"
+#include "SelectionTemplate.h"
+#include "VersionValues.h"
+
+#include "DocTemplate.h"
+
+CMIRANTUApp::CMIRANTUApp(AppContext& context) : fw::WinApp(kAppTitle), m_context(context)
+{
+    for (auto& slot : m_dbSlots)
+        slot = std::make_unique<CMdbConnection>();
+    commands().on(fw::ID_APP_ABOUT, [this] { ShowAboutBox(); });
+    m_look.registerCommands(commands());
+    m_look.Apply(AppLook::kStartTheme);
+}
+
+CMIRANTUApp::~CMIRANTUApp()
+{
+    // The documents and windows go before the connections they read from.
+    setMainWindow(nullptr);
+    for (auto it = m_dbSlots.rbegin(); it != m_dbSlots.rend(); ++it) {
+        if (*it)
+            (*it)->Close();
+        it->reset();
+    }
+}
+
+bool CMIRANTUApp::InitInstance(const QStringList& arguments)
+{
+    SetRegistryKey(QStringLiteral("DORMIKASTEL"));
+    LoadStdProfileSettings(4);
+
+    m_context.g_bCloudDisabled = GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 0) == 1;
+    if (m_context.startCloudHook)
+        m_context.startCloudHook(m_context);
+
+    WriteVersionValues();
+    m_registryBase = QStringLiteral("Settings");
+
+    if (!LoadConfiguration())
+        return false;
+
+    AddDocTemplate(MakeSelectionTemplate());
+
+    setMainWindow(std::make_unique<CMainFrame>(*this));
+    if (!ProcessShellCommand(arguments))
+        return false;
+    mainWindow()->show();
+    return true;
+}
+
+void CMIRANTUApp::WriteVersionValues()
+{
+    WriteProfileString(QStringLiteral("Settings"), QStringLiteral("Version"), kVersionText);
+    WriteProfileString(QStringLiteral("Settings"), QStringLiteral("ExeVer"), kExeVersion);
+    WriteProfileString(QStringLiteral("Settings"), QStringLiteral("DBVer"), kDbVersion);
+    WriteProfileString(QStringLiteral("OPTIONS"), QStringLiteral("RELEASE"), kRelease);
+    WriteProfileInt(QStringLiteral("OPTIONS"), QStringLiteral("VERSION"), kVersionNumber);
+}
+
+int CMIRANTUApp::ExitInstance(int exitCode)
+{
+    CloseAllDocuments();
+    return exitCode;
+}
+
+void CMIRANTUApp::ShowAboutBox()
+{
+    CAboutDlg dlg(HasProfile() ? &profile() : nullptr, mainWindow());
+    dlg.exec();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The application object: the eight database connections, the results of the start-up
+// configuration, the current document, the start-up sequence and the shutdown.
+#include "AppLook.h"
+#include "WinApp.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+
+class AppContext;
+class CMdbConnection;
+class CMIRANTUDoc;
+
+class CMIRANTUApp : public fw::WinApp {
+public:
+    explicit CMIRANTUApp(AppContext& context);
+    ~CMIRANTUApp() override;
+
+    // The start-up sequence; false ends the program. `arguments` is the command line
+    // without the program name.
+    bool InitInstance(const QStringList& arguments);
+    // The start-up configuration: profile defaults, folders, coil library, databases,
+    // language tables, coefficient. False ends the program (its messages are shown there).
+    bool LoadConfiguration();
+    int ExitInstance(int exitCode = 0);
+    void ShowAboutBox();
+
+    AppLook& look() { return m_look; }
+    AppContext& context() const { return m_context; }
+
+    // Slots 0 to 7; the start-up configuration opens 1 (product), 2 (project), 5 (language)
+    // and 6 (price).
+    std::array<std::unique_ptr<CMdbConnection>, 8> m_dbSlots;
+    CMdbConnection* m_pProductDb = nullptr;
+    CMdbConnection* m_pProjectDb = nullptr;
+    CMdbConnection* m_pLanguageDb = nullptr;
+    CMdbConnection* m_pPriceDb = nullptr;
+    CMIRANTUDoc* g_pActiveDoc = nullptr;
+    double m_dCoefficient = 0.0;
+
+    // The profile section under which the window state is kept.
+    const QString& registryBase() const { return m_registryBase; }
+
+private:
+    void WriteVersionValues();
+
+    AppContext& m_context;
+    AppLook m_look;
+    QString m_registryBase;
+};
+
+// The application title, also the name under which the profile is kept.
+inline const QString kAppTitle = QStringLiteral("VovEdez Sorvane");

@@ -1,0 +1,8 @@
+#include "SelectionPlaceholderDoc.h"
+
+bool SelectionPlaceholderDoc::OnOpenDocument(const QString& path)
+{
+    DeleteContents();
+    m_openedFrom = path;
+    return true;
+}

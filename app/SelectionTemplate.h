@@ -1,0 +1,9 @@
+#pragma once
+// The document template of the selections (resource 129): document, child frame, view.
+#include <memory>
+
+namespace fw {
+class DocTemplate;
+}
+
+std::unique_ptr<fw::DocTemplate> MakeSelectionTemplate();
