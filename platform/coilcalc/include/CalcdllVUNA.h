@@ -79,11 +79,12 @@ typedef struct CoilValue {
  *      within the range of the geometry code (below).
  *                                            0: 10006; outside 1.0-8.0: 10007;
  *                                            outside the geometry's range: 10039
- *      Examples: 1.8 to 2.5 mm for fan coils (2.1 mm = 12 fins per inch).
+ *      Examples: 1.6 mm for fan coils (16 fins per inch), 1.8 to 2.5 mm for air handlers.
  *   4  circuits (parallel water paths), whole number from 1 to the number of tubes
  *      (tubes per row x rows rounded up). Every circuit passes through all rows.
  *                                            0: 10030; otherwise out of range: 10028
- *      Examples: tubes per row / 2 for 2 and 3 rows, tubes per row / 2 or more for 4 rows.
+ *      Examples (tubes per row 6 / 8 / 10 / 12, 2-3-4 rows): 1-1-1, 2-2-3, 2-3-4, 4-5-8, so that
+ *      the water runs at about 1 to 1.6 m/s (GEOMETRY.md has complete example sets).
  *   5  geometry code: names tube outside diameter and the two pitches
  *      (see platform/coilcalc/GEOMETRY.md):
  *        1: tube 9.52 mm (3/8"), transverse pitch 25.00 mm, row pitch 21.65 mm
