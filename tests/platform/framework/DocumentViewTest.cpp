@@ -1,0 +1,49 @@
+#include "TestDocument.h"
+
+#include <gtest/gtest.h>
+
+using fcs::test::ReceivedHint;
+using fcs::test::TestDocument;
+using fcs::test::TestView;
+
+TEST(DocumentViews, HintsReachEveryViewInViewOrderTheSenderIncluded)
+{
+    std::vector<ReceivedHint> log;
+    TestDocument doc;
+    TestView first(&log), second(&log), third(&log);
+    doc.AddView(&first);
+    doc.AddView(&second);
+    doc.AddView(&third);
+
+    doc.UpdateAllViews(&second, 1230);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].receiver, &first);
+    EXPECT_EQ(log[1].receiver, &second);
+    EXPECT_EQ(log[2].receiver, &third);
+    for (const ReceivedHint& h : log) {
+        EXPECT_EQ(h.sender, &second);
+        EXPECT_EQ(h.hint, 1230);
+    }
+
+    log.clear();
+    doc.UpdateAllViews(nullptr, 1234);
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0].sender, nullptr);
+}
+
+TEST(DocumentViews, AViewThatLeavesStopsReceivingHints)
+{
+    std::vector<ReceivedHint> log;
+    TestDocument doc;
+    TestView kept(&log);
+    doc.AddView(&kept);
+    {
+        TestView gone(&log);
+        doc.AddView(&gone);
+        EXPECT_EQ(gone.GetDocument(), &doc);
+    }
+    doc.UpdateAllViews(nullptr, 1228);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].receiver, &kept);
+    EXPECT_EQ(doc.views().size(), 1u);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// An application with one template of test documents, its main window and recording
+// services, in a temporary workspace.
+#include "ChildFrame.h"
+#include "DocTemplate.h"
+#include "MdiFrame.h"
+#include "RecordingFileDialogs.h"
+#include "RecordingServices.h"
+#include "TempWorkspace.h"
+#include "TestDocument.h"
+#include "WinApp.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <gtest/gtest.h>
+
+namespace fcs::test {
+
+class FrameworkAppFixture : public ::testing::Test {
+protected:
+    FrameworkAppFixture() : app(QStringLiteral("Test App"))
+    {
+        dialogs = installRecordingFileDialogs();
+        app.SetRegistryKey(QStringLiteral("TESTKEY"));
+        app.LoadStdProfileSettings(4);
+        app.AddDocTemplate(std::make_unique<fw::DocTemplate>(
+            1, QStringLiteral("\nDoc\nDoc2\n\n\n"), [] { return std::make_unique<TestDocument>(); },
+            [] { return new fw::ChildFrame; }, [] { return new TestView; }));
+        app.setMainWindow(std::make_unique<fw::MdiFrame>(app));
+    }
+
+    const std::vector<std::unique_ptr<fw::Document>>& documents() const { return app.docTemplate()->documents(); }
+    static void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    QStringList messageTexts() const
+    {
+        QStringList texts;
+        for (const RecordedMessage& m : services.messages->shown)
+            texts << m.text;
+        return texts;
+    }
+
+    TempWorkspace workspace;
+    ScopedRecordingServices services;
+    RecordingFileDialogs* dialogs = nullptr;
+    fw::WinApp app;
+};
+
+} // namespace fcs::test
