@@ -113,6 +113,7 @@ private:
     bool refuse(const QString& reason);
     bool openRows(const QString& sql, const std::vector<Variant>& parameters, const QString& tableName);
     int currentRow() const;
+    int primaryKeyColumn() const;
 
     CMdbConnection& m_connection;
     int m_cursorLocation = mdb::adUseServer;

@@ -1,0 +1,81 @@
+#include "MdbConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+const QString kJetProvider = QStringLiteral("Microsoft.JET.OLEDB.4.0");
+
+QString describe(const QString& message, const QString& path)
+{
+    return QStringLiteral("%1: %2").arg(message, QDir::toNativeSeparators(path));
+}
+} // namespace
+
+CMdbConnection::~CMdbConnection()
+{
+    Close();
+}
+
+QString CMdbConnection::BuildConnectionString(const QString& path, const QString& password, const QString& provider,
+                                              const QString& extraProperties)
+{
+    const QString usedProvider = provider.isEmpty() ? kJetProvider : provider;
+    QString s;
+    if (path.contains(QLatin1String(".udl"), Qt::CaseSensitive)) {
+        s = QStringLiteral("File Name=%1;").arg(path);
+    } else {
+        s = QStringLiteral("Data Source = %1;Provider=%2;").arg(path, usedProvider);
+        if (!extraProperties.isEmpty())
+            s += extraProperties;
+    }
+    if (!password.isEmpty() && usedProvider == kJetProvider)
+        s += QStringLiteral(";Jet OLEDB:Database Password=") + password;
+    return s;
+}
+
+bool CMdbConnection::Open(const QString& path, const QString& password, const QString& provider,
+                          const QString& extraProperties, bool /*skipRefresh*/)
+{
+    Close();
+    m_connectionString = BuildConnectionString(path, password, provider, extraProperties);
+    m_lastError = AdoErrorInfo();
+
+    // Only an existing file opens: SQLite would otherwise make a temporary or in-memory
+    // database of an empty name or ":memory:".
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile()) {
+        m_lastError = AdoErrorInfo::fromSqlite(SQLITE_CANTOPEN,
+                                               describe(QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)), path));
+        ReportAdoError(m_lastError);
+        return false;
+    }
+
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_extended_result_codes(db, 1);
+        // Reading the schema tells a database from any other file.
+        rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    }
+    if (rc != SQLITE_OK) {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(db);
+        m_lastError = AdoErrorInfo::fromSqlite(code, describe(message, path));
+        ReportAdoError(m_lastError);
+        return false;
+    }
+    m_db = db;
+    return true;
+}
+
+void CMdbConnection::Close()
+{
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}

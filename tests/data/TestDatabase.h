@@ -1,0 +1,44 @@
+#pragma once
+// Small SQLite databases built from SQL text for the data-layer tests.
+#include "MdbConnection.h"
+#include "RecordingServices.h"
+#include "TempWorkspace.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Readable QString values in test failures.
+inline void PrintTo(const QString& s, std::ostream* os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace fcs::test {
+
+// Creates (or extends) the database file `path` by running `sql`; fails the test on an error.
+// Returns the path.
+QString createDatabase(const QString& path, const char* sql);
+
+// A test with one database made from SQL text in a temporary workspace, opened read-only
+// through the layer, and recording message services.
+class DatabaseTest : public testing::Test {
+protected:
+    DatabaseTest(const char* fileName, const char* sql) : m_fileName(fileName), m_sql(sql) {}
+    void SetUp() override
+    {
+        createDatabase(ws.filePath(m_fileName), m_sql);
+        ASSERT_TRUE(db.Open(ws.filePath(m_fileName)));
+    }
+    const std::vector<RecordedMessage>& shown() const { return services.messages->shown; }
+
+    TempWorkspace ws;
+    ScopedRecordingServices services;
+    CMdbConnection db;
+
+private:
+    QString m_fileName;
+    const char* m_sql;
+};
+
+} // namespace fcs::test
