@@ -1,0 +1,22 @@
+#include "FixtureDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace fcs::test {
+
+QString CreateFixtureDatabase(const TempWorkspace& workspace, const QString& fileName, const char* sql)
+{
+    const QString path = workspace.filePath(fileName);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    char* error = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    EXPECT_EQ(rc, SQLITE_OK) << (error ? error : sqlite3_errmsg(db));
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return path;
+}
+
+} // namespace fcs::test
