@@ -1,0 +1,290 @@
+// The table client against the storage emulator: every operation, keys that need
+// encoding, the type round trip, merge updates and the failure texts the callers test.
+#include "EmulatorAccount.h"
+#include "TableClient.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+using namespace fcs::storage;
+using fcs::test::EmulatorAccount;
+
+namespace {
+
+class ListingTableClient : public TableClient {
+public:
+    QStringList listed;
+
+protected:
+    int onTableListed(const QString& tableName) override
+    {
+        listed << tableName;
+        return 0;
+    }
+};
+
+class TableClientTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        FCS_SKIP_WITHOUT_EMULATOR(EmulatorAccount::tableEndpoint());
+        EmulatorAccount::connect(client, EmulatorAccount::tableEndpoint());
+        tableName = EmulatorAccount::uniqueName(QStringLiteral("T"));
+        ASSERT_EQ(client.createTable(tableName), 0) << client.lastErrorText().toStdString();
+        ASSERT_EQ(client.setTableName(tableName), 0);
+    }
+
+    void TearDown() override
+    {
+        if (!tableName.isEmpty()) {
+            TableClient cleaner;
+            EmulatorAccount::connect(cleaner, EmulatorAccount::tableEndpoint());
+            cleaner.deleteTable(tableName);
+        }
+    }
+
+    // A second client on the same table: what a later reader finds.
+    void openReader(TableClient& reader)
+    {
+        EmulatorAccount::connect(reader, EmulatorAccount::tableEndpoint());
+        ASSERT_EQ(reader.setTableName(tableName), 0);
+    }
+
+    static QByteArray valueOf(TableClient& table, const QString& name)
+    {
+        for (int i = 0; i < table.propertyCount(); ++i) {
+            if (table.propertyName(i) == name) {
+                QByteArray value;
+                EXPECT_EQ(table.propertyValue(i, value), 0);
+                return value;
+            }
+        }
+        ADD_FAILURE() << "no property " << name.toStdString();
+        return {};
+    }
+
+    TableClient client;
+    QString tableName;
+};
+
+} // namespace
+
+TEST_F(TableClientTest, InsertGetUpdateQueryAndDeleteAnEntity)
+{
+    ASSERT_EQ(client.insertEntity(QStringLiteral("00148"), QStringLiteral("00001")), 0) << client.lastErrorText().toStdString();
+    EXPECT_EQ(client.entityCount(), 1);
+    EXPECT_EQ(client.propertyCount(), 0);
+
+    ASSERT_EQ(client.getEntity(QStringLiteral("00148"), QStringLiteral("00001")), 0);
+    ASSERT_EQ(client.addProperty(QStringLiteral("Version"), PropertyType::String, QStringLiteral("3.1")), 0);
+    ASSERT_EQ(client.addProperty(QStringLiteral("VersionValuta"), PropertyType::String, QStringLiteral("12")), 0);
+    ASSERT_EQ(client.updateEntity(), 0) << client.lastErrorText().toStdString();
+    EXPECT_EQ(valueOf(client, QStringLiteral("Version")), QByteArray("3.1"));
+
+    TableClient reader;
+    openReader(reader);
+    ASSERT_EQ(reader.configure(QStringLiteral("QueryString=$filter=PartitionKey%20eq%20'00148'")), 0);
+    ASSERT_EQ(reader.queryEntities(), 0) << reader.lastErrorText().toStdString();
+    ASSERT_EQ(reader.entityCount(), 1);
+    EXPECT_EQ(reader.entityIndex(), 0);
+    EXPECT_EQ(reader.partitionKey(), QStringLiteral("00148"));
+    EXPECT_EQ(reader.rowKey(), QStringLiteral("00001"));
+    EXPECT_EQ(reader.propertyCount(), 2);
+    EXPECT_EQ(valueOf(reader, QStringLiteral("VersionValuta")), QByteArray("12"));
+    EXPECT_TRUE(reader.nextPartitionKey().isEmpty());
+    EXPECT_TRUE(reader.nextRowKey().isEmpty());
+
+    ASSERT_EQ(client.deleteEntity(QStringLiteral("00148"), QStringLiteral("00001")), 0);
+    ASSERT_EQ(reader.queryEntities(), 0);
+    EXPECT_EQ(reader.entityCount(), 0);
+    EXPECT_EQ(reader.propertyCount(), 0);
+    EXPECT_TRUE(reader.rowKey().isEmpty());
+}
+
+TEST_F(TableClientTest, UpdateKeepsThePropertiesItDidNotTouch)
+{
+    ASSERT_EQ(client.insertEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    ASSERT_EQ(client.addProperty(QStringLiteral("cliente"), PropertyType::String, QStringLiteral("Rossi")), 0);
+    ASSERT_EQ(client.addProperty(QStringLiteral("totale"), PropertyType::Double, QStringLiteral("10.60")), 0);
+    ASSERT_EQ(client.updateEntity(), 0) << client.lastErrorText().toStdString();
+
+    TableClient other;
+    openReader(other);
+    ASSERT_EQ(other.getEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    ASSERT_EQ(other.addProperty(QStringLiteral("shared"), PropertyType::Int32, QStringLiteral("2")), 0);
+    ASSERT_EQ(other.addProperty(QStringLiteral("totale"), PropertyType::Double, QStringLiteral("11")), 0);
+    ASSERT_EQ(other.updateEntity(), 0) << other.lastErrorText().toStdString();
+
+    ASSERT_EQ(client.getEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    EXPECT_EQ(client.propertyCount(), 3);
+    EXPECT_EQ(valueOf(client, QStringLiteral("cliente")), QByteArray("Rossi"));
+    EXPECT_EQ(valueOf(client, QStringLiteral("totale")), QByteArray("11"));
+    EXPECT_EQ(valueOf(client, QStringLiteral("shared")), QByteArray("2"));
+}
+
+TEST_F(TableClientTest, EachTypeCodeSurvivesTheRoundTrip)
+{
+    struct Case { QString name; PropertyType type; QString written; QByteArray read; };
+    const Case cases[] = {
+        {QStringLiteral("dataoffer"), PropertyType::DateTime, QStringLiteral("2021-03-10T00:00:00Z"), "2021-03-10T00:00:00Z"},
+        {QStringLiteral("msgdate"), PropertyType::DateTime, QStringLiteral("1999-12-31T23:59:59Z"), "1999-12-31T23:59:59Z"},
+        {QStringLiteral("totale"), PropertyType::Double, QStringLiteral("1234.50"), "1234.5"},
+        {QStringLiteral("whole"), PropertyType::Double, QStringLiteral("12.00"), "12"},
+        {QStringLiteral("negative"), PropertyType::Double, QStringLiteral("-0.25"), "-0.25"},
+        {QStringLiteral("anno"), PropertyType::Int32, QStringLiteral("2021"), "2021"},
+        {QStringLiteral("shared"), PropertyType::Int32, QStringLiteral("-1"), "-1"},
+        {QStringLiteral("idofferta"), PropertyType::Int32, QStringLiteral("0001234"), "1234"},
+        {QStringLiteral("cliente"), PropertyType::String, QStringLiteral("Caf\u00e9 O'Hara & <Figli> \U0001F600"),
+         QStringLiteral("Caf\u00e9 O'Hara & <Figli> \U0001F600").toUtf8()},
+        {QStringLiteral("numerictext"), PropertyType::String, QStringLiteral("00042"), "00042"},
+        {QStringLiteral("empty"), PropertyType::String, QString(), ""},
+    };
+    ASSERT_EQ(client.insertEntity(QStringLiteral("types"), QStringLiteral("1")), 0);
+    for (const Case& c : cases)
+        ASSERT_EQ(client.addProperty(c.name, c.type, c.written), 0) << c.name.toStdString();
+    ASSERT_EQ(client.updateEntity(), 0) << client.lastErrorText().toStdString();
+
+    TableClient reader;
+    openReader(reader);
+    ASSERT_EQ(reader.getEntity(QStringLiteral("types"), QStringLiteral("1")), 0);
+    ASSERT_EQ(reader.propertyCount(), int(std::size(cases)));
+    for (const Case& c : cases) {
+        int index = -1;
+        for (int i = 0; i < reader.propertyCount(); ++i)
+            if (reader.propertyName(i) == c.name)
+                index = i;
+        ASSERT_GE(index, 0) << c.name.toStdString();
+        QByteArray value;
+        ASSERT_EQ(reader.propertyValue(index, value), 0);
+        EXPECT_EQ(value, c.read) << c.name.toStdString();
+        EXPECT_EQ(reader.propertyType(index), c.type) << c.name.toStdString();
+    }
+}
+
+TEST_F(TableClientTest, KeysWithBlanksQuotesAndOtherCharactersAreAddressedExactly)
+{
+    const QString keys[] = {
+        QStringLiteral("with blanks  two"), QStringLiteral("O'Hara"), QStringLiteral("''"),
+        QStringLiteral("caf\u00e9 \u20ac \u4e2d"), QStringLiteral("a&b=c+d%e 100%"), QStringLiteral("(x),[y];:@$!*~"),
+        QStringLiteral("\"double\""),
+    };
+    for (const QString& key : keys) {
+        ASSERT_EQ(client.insertEntity(key, key), 0) << key.toStdString() << ": " << client.lastErrorText().toStdString();
+        ASSERT_EQ(client.addProperty(QStringLiteral("k"), PropertyType::String, key), 0);
+        ASSERT_EQ(client.updateEntity(), 0) << key.toStdString() << ": " << client.lastErrorText().toStdString();
+    }
+    for (const QString& key : keys) {
+        ASSERT_EQ(client.getEntity(key, key), 0) << key.toStdString() << ": " << client.lastErrorText().toStdString();
+        EXPECT_EQ(client.partitionKey(), key);
+        EXPECT_EQ(client.rowKey(), key);
+        EXPECT_EQ(valueOf(client, QStringLiteral("k")), key.toUtf8());
+
+        // The callers' filter form: quotes doubled, blanks written as %20. (A key holding a
+        // "%" followed by two hex digits cannot be told apart from such an escape there.)
+        QString filter = QStringLiteral("QueryString=$filter=RowKey eq '%1'").arg(TableClient::escapeODataQuotes(key));
+        filter.replace(QLatin1Char(' '), QStringLiteral("%20"));
+        ASSERT_EQ(client.configure(filter), 0);
+        ASSERT_EQ(client.queryEntities(), 0) << key.toStdString() << ": " << client.lastErrorText().toStdString();
+        ASSERT_EQ(client.entityCount(), 1) << key.toStdString();
+        EXPECT_EQ(client.rowKey(), key);
+    }
+    for (const QString& key : keys)
+        ASSERT_EQ(client.deleteEntity(key, key), 0) << key.toStdString();
+    ASSERT_EQ(client.configure(QString()), 0);
+    ASSERT_EQ(client.queryEntities(), 0);
+    EXPECT_EQ(client.entityCount(), 0);
+}
+
+TEST_F(TableClientTest, FilterValuesStayInsideTheirLiteral)
+{
+    // "&", "=", "#" and "?" in a value neither end the filter nor add a parameter.
+    const QString rows[] = {QStringLiteral("a&b=c"), QStringLiteral("y#1?z=2"), QStringLiteral("plain")};
+    for (const QString& row : rows)
+        ASSERT_EQ(client.insertEntity(QStringLiteral("p"), row.contains(u'#') ? QStringLiteral("hash") : row), 0);
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=RowKey%20eq%20'a&b=c'")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), 1);
+    EXPECT_EQ(client.rowKey(), QStringLiteral("a&b=c"));
+
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=RowKey%20ne%20'y#1?z=2'%20and%20PartitionKey%20eq%20'p'")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    EXPECT_EQ(client.entityCount(), 3);
+}
+
+TEST_F(TableClientTest, AMissingEntityGivesNotFoundAndNoCurrentEntity)
+{
+    ASSERT_EQ(client.insertEntity(QStringLiteral("00148"), QStringLiteral("present")), 0);
+    const int code = client.getEntity(QStringLiteral("00148"), QStringLiteral("00001"));
+    EXPECT_EQ(code, 404);
+    EXPECT_EQ(client.lastErrorCode(), 404);
+    EXPECT_TRUE(client.lastErrorText().startsWith(QLatin1String("404 Not Found"))) << client.lastErrorText().toStdString();
+    EXPECT_EQ(client.entityCount(), 0);
+    EXPECT_EQ(client.propertyCount(), 0);
+    QByteArray value = "old";
+    EXPECT_EQ(client.propertyValue(0, value), StorageError::NoCurrentEntity);
+    EXPECT_TRUE(value.isEmpty());
+    EXPECT_EQ(client.updateEntity(), StorageError::NoCurrentEntity);
+
+    EXPECT_EQ(client.deleteEntity(QStringLiteral("00148"), QStringLiteral("00001")), 404);
+    EXPECT_TRUE(client.lastErrorText().startsWith(QLatin1String("404 Not Found")));
+
+    EXPECT_EQ(client.insertEntity(QStringLiteral("00148"), QStringLiteral("present")), 409);
+    EXPECT_TRUE(client.lastErrorText().startsWith(QLatin1String("409 Conflict"))) << client.lastErrorText().toStdString();
+
+    ASSERT_EQ(client.setTableName(QStringLiteral("NOSUCHTABLE") + tableName.right(20)), 0);
+    EXPECT_EQ(client.getEntity(QStringLiteral("a"), QStringLiteral("b")), 404);
+    EXPECT_TRUE(client.lastErrorText().startsWith(QLatin1String("404 Not Found")));
+}
+
+TEST_F(TableClientTest, PositioningReadsEachEntityOfTheResult)
+{
+    for (const QString& row : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        ASSERT_EQ(client.insertEntity(QStringLiteral("p"), row), 0);
+        ASSERT_EQ(client.addProperty(QStringLiteral("v"), PropertyType::String, row.toUpper()), 0);
+        ASSERT_EQ(client.updateEntity(), 0);
+    }
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=PartitionKey eq 'p'")), 0);
+    ASSERT_EQ(client.queryEntities(), 0);
+    ASSERT_EQ(client.entityCount(), 3);
+    for (int i = 2; i >= 0; --i) {
+        ASSERT_EQ(client.setEntityIndex(i), 0);
+        EXPECT_EQ(client.rowKey(), QString(QChar(u'a' + i)));
+        EXPECT_EQ(valueOf(client, QStringLiteral("v")), QByteArray(1, char('A' + i)));
+    }
+    EXPECT_EQ(client.setEntityIndex(3), StorageError::InvalidArgument);
+    EXPECT_EQ(client.setEntityIndex(-1), StorageError::InvalidArgument);
+    EXPECT_EQ(client.rowKey(), QStringLiteral("a"));
+}
+
+TEST_F(TableClientTest, ListingReportsEveryTableAndResetForgetsTheAccount)
+{
+    ListingTableClient lister;
+    EmulatorAccount::connect(lister, EmulatorAccount::tableEndpoint());
+    ASSERT_EQ(lister.listTables(), 0) << lister.lastErrorText().toStdString();
+    EXPECT_TRUE(lister.listed.contains(tableName));
+
+    ASSERT_EQ(lister.reset(), 0);
+    EXPECT_TRUE(lister.tableName().isEmpty());
+    EXPECT_EQ(lister.listTables(), StorageError::NotConfigured);
+    EXPECT_FALSE(lister.lastErrorText().isEmpty());
+    EmulatorAccount::connect(lister, EmulatorAccount::tableEndpoint());
+    EXPECT_EQ(lister.listTables(), 0);
+}
+
+TEST_F(TableClientTest, AWrongKeyIsRefusedWithAClearTextThatHidesTheKey)
+{
+    const QString wrongKey = QString::fromLatin1(QByteArray(64, '\x5a').toBase64());
+    TableClient intruder;
+    EmulatorAccount::connect(intruder, EmulatorAccount::tableEndpoint());
+    ASSERT_EQ(intruder.setAccessKey(wrongKey), 0);
+    ASSERT_EQ(intruder.setTableName(tableName), 0);
+    EXPECT_EQ(intruder.listTables(), 403);
+    const QString text = intruder.lastErrorText();
+    EXPECT_TRUE(text.startsWith(QLatin1String("403 Forbidden"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QLatin1String("(Authentication")) || text.contains(QLatin1String("(Authorization")))
+        << text.toStdString();   // the service's own code: "AuthenticationFailed" or "AuthorizationFailure"
+    EXPECT_FALSE(text.contains(wrongKey));
+    EXPECT_FALSE(text.contains(QLatin1String("SharedKey")));
+    EXPECT_FALSE(text.contains(QLatin1String(EmulatorAccount::Name)));   // no part of the signed request
+    EXPECT_EQ(intruder.insertEntity(QStringLiteral("a"), QStringLiteral("b")), 403);
+}
