@@ -80,19 +80,16 @@ bool CMIRANTUDoc::OnOpenDocument(const QString& path)
 
 bool CMIRANTUDoc::OnSaveDocument(const QString& path)
 {
+    // A failure is reported by the framework's save step, which called this.
     QByteArray bytes;
     try {
         bytes = WriteSelectionFile(*this);
-    } catch (const fw::ArchiveException& e) {
-        showFileError(QStringLiteral("Cannot save the file %1.\n%2").arg(path, QString::fromUtf8(e.what())));
+    } catch (const fw::ArchiveException&) {
         return false;
     }
-
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        showFileError(QStringLiteral("Cannot save the file %1.\n%2").arg(path, file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return false;
-    }
     SetPathName(path);
     SetModifiedFlag(false);
     return true;

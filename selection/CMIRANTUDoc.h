@@ -25,11 +25,14 @@ public:
     // was read; a file that cannot be read is refused with a message and the document
     // keeps what it had.
     bool OnOpenDocument(const QString& path) override;
-    // Writes the whole selection; the previous file stays intact when writing fails.
+    // Writes the whole selection; false when it cannot (the framework's save step says
+    // so), and the previous file stays intact.
     bool OnSaveDocument(const QString& path) override;
 
     // Fills the series name, picture and flags from the product database's SERIE row of
-    // this id. False, with a message, when there is no such row or the database fails.
+    // this id. False, with a message, when there is no such row or the database fails
+    // (the members read before the failure keep their new values). A change of the stored
+    // series name or kind marks the document modified.
     bool LoadSeries(int seriesId);
 
 private:

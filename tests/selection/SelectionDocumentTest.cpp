@@ -135,18 +135,20 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedFile, ::testing::Values(
                 }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SelectionDocument, UnreadableAndUnwritablePathsAreReportedAsFailures)
+TEST_F(SelectionDocument, UnreadableAndUnwritablePathsAreFailures)
 {
     CMIRANTUDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
+    doc.m_strCustomer = QStringLiteral("kept");
     doc.SetModifiedFlag();
 
     EXPECT_FALSE(doc.OnOpenDocument(workspace.filePath("absent.sel")));
-    const QString unwritable = workspace.filePath("no-such-folder/a.sel");
-    EXPECT_FALSE(doc.OnSaveDocument(unwritable));
-    ASSERT_EQ(services.messages->shown.size(), 2u);
+    ASSERT_EQ(services.messages->shown.size(), 1u);
     EXPECT_TRUE(services.messages->shown[0].text.contains("absent.sel"));
-    EXPECT_TRUE(services.messages->shown[1].text.contains(unwritable));
+
+    EXPECT_FALSE(doc.OnSaveDocument(workspace.filePath("no-such-folder/a.sel")));
+    EXPECT_EQ(services.messages->shown.size(), 1u);   // the framework's save step reports it
+    EXPECT_EQ(doc.m_strCustomer, QStringLiteral("kept"));
     EXPECT_TRUE(doc.IsModified());
     EXPECT_TRUE(doc.GetPathName().isEmpty());
 }
