@@ -1,5 +1,6 @@
 #include "MoistAir.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace coilcalc::air {
@@ -94,16 +95,25 @@ double dewPoint(double w, double pBar)
 
 double saturationTemperatureFromEnthalpy(double h, double pBar, double guess)
 {
-    double t = guess;
-    for (int i = 0; i < 30; ++i) {
+    // Newton steps kept inside a bracket that shrinks with every step; a step leaving it
+    // bisects instead. The saturation enthalpy grows without bound towards the boiling
+    // point, so the bracket ends below it.
+    double lo = -60.0, hi = 95.0;
+    double t = std::clamp(guess, lo, hi);
+    for (int i = 0; i < 60; ++i) {
         const double f = saturationEnthalpy(t, pBar) - h;
+        if (f > 0.0)
+            hi = t;
+        else
+            lo = t;
         const double dt = 0.01;
         const double slope = (saturationEnthalpy(t + dt, pBar) - saturationEnthalpy(t - dt, pBar)) / (2.0 * dt);
-        const double step = f / slope;
-        t -= step;
-        if (t < -60.0)
-            t = -60.0;
-        if (std::fabs(step) < 1e-7)
+        double next = t - f / slope;
+        if (!(next > lo && next < hi))
+            next = 0.5 * (lo + hi);
+        const bool done = std::fabs(next - t) < 1e-9;
+        t = next;
+        if (done || hi - lo < 1e-12)
             break;
     }
     return t;
