@@ -1,5 +1,6 @@
 #include "AppContext.h"
 
+#include "CloudConfig.h"
 #include "Language.h"
 
 #include <QApplication>
@@ -17,7 +18,8 @@ int scrollThumbWidth()
 } // namespace
 
 AppContext::AppContext(AppContextOptions options)
-    : cloudEndpoints(std::move(options.cloudEndpoints)), coil(options.coil), dropDownButtonWidth(scrollThumbWidth()),
+    : cloudEndpoints(std::move(options.cloudEndpoints)), coil(options.coil),
+      g_strCloudConfigError(::g_strCloudConfigError), dropDownButtonWidth(scrollThumbWidth()),
       g_Language(::g_Language), g_PrintLanguage(::g_PrintLanguage), theApp(*this)
 {
     if (g_current)

@@ -3,20 +3,23 @@
 // destroyed in the reverse order when it goes (the members below, top to bottom):
 //  1 the last-error text of the cloud configuration
 //  2 the drop-down button width of the flat and database combo boxes
-//  3, 4 the working-language and print-language tables (the data layer's globals)
+//  3, 4 the working-language and print-language tables
 //  5 the global cloud manager
 //  6 the scratch text of the start-up configuration
 //  7, 8 the names of the working and print languages
 //  9 the application object
 // 10 the fan data holder
-// Before them come the settings a test may hand in: the cloud endpoints and the coil
-// library's entries. One context exists at a time; current() finds it.
+// The last-error text and the language tables are globals of the cloud and data layers
+// (their libraries are shared with the companion library and the tests); the context
+// names them in their place of the order. Before the objects come the settings a test may
+// hand in: the cloud endpoints and the coil library's entries. One context exists at a
+// time; current() finds it.
+#include "CloudManager.h"
 #include "CoilLibraryEntries.h"
 #include "MirantuApp.h"
 #include "Ventilatore.h"
 
 #include <QString>
-#include <functional>
 
 class CLanguage;
 
@@ -48,13 +51,11 @@ public:
     // Options\NOCLOUD = 1 turns the cloud start-up off (set by InitInstance).
     bool g_bCloudDisabled = false;
 
-    QString g_strCloudConfigError;             // 1
+    QString& g_strCloudConfigError;            // 1
     const int dropDownButtonWidth;             // 2
     CLanguage& g_Language;                     // 3
     CLanguage& g_PrintLanguage;                // 4
-    // 5: the global cloud manager. The cloud client is not part of the program yet; until
-    // it is, the cloud start-up of InitInstance calls this hook when one is set.
-    std::function<void(AppContext&)> startCloudHook;
+    CCloudManager g_cloudManager;              // 5
     QString g_strStartupScratch;               // 6
     QString g_strLanguage;                     // 7
     QString g_strPrintLanguage;                // 8

@@ -2,6 +2,7 @@
 
 #include "AboutDlg.h"
 #include "AppContext.h"
+#include "CloudPassPhrase.h"
 #include "MainFrame.h"
 #include "MdbConnection.h"
 #include "SelectionTemplate.h"
@@ -35,8 +36,7 @@ bool CMIRANTUApp::InitInstance(const QStringList& arguments)
     LoadStdProfileSettings(4);
 
     m_context.g_bCloudDisabled = GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 0) == 1;
-    if (m_context.startCloudHook)
-        m_context.startCloudHook(m_context);
+    StartCloud();
 
     WriteVersionValues();
     m_registryBase = QStringLiteral("Settings");
@@ -44,13 +44,23 @@ bool CMIRANTUApp::InitInstance(const QStringList& arguments)
     if (!LoadConfiguration())
         return false;
 
-    AddDocTemplate(MakeSelectionTemplate());
+    AddDocTemplate(MakeSelectionTemplate(*this));
 
     setMainWindow(std::make_unique<CMainFrame>(*this));
     if (!ProcessShellCommand(arguments))
         return false;
     mainWindow()->show();
     return true;
+}
+
+void CMIRANTUApp::StartCloud()
+{
+    CCloudManager& cloud = m_context.g_cloudManager;
+    cloud.SetCloudDisabled(m_context.g_bCloudDisabled);
+    cloud.SetPassPhrase(CloudConfigPassPhrase(&profile()));
+    if (m_context.cloudEndpoints.isSet())
+        cloud.SetStorageEndpoints(m_context.cloudEndpoints.tableEndpoint, m_context.cloudEndpoints.blobEndpoint);
+    cloud.StartCloud();
 }
 
 void CMIRANTUApp::WriteVersionValues()

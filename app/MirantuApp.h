@@ -44,6 +44,8 @@ public:
     const QString& registryBase() const { return m_registryBase; }
 
 private:
+    // The cloud start-up on the global cloud manager; its failures are silent.
+    void StartCloud();
     void WriteVersionValues();
 
     AppContext& m_context;

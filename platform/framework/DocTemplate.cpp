@@ -67,9 +67,11 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
         remove(doc);
         return nullptr;
     }
+    // A document that refuses its file has said why.
     const bool ok = isNew ? doc->OnNewDocument() : doc->OnOpenDocument(path);
     if (!ok) {
-        AfxMessageBox(isNew ? kFailedToCreate : kFailedToOpen, MB_OK | MB_ICONERROR);
+        if (isNew)
+            AfxMessageBox(kFailedToCreate, MB_OK | MB_ICONERROR);
         delete frame;   // the document goes with its frame
         return nullptr;
     }

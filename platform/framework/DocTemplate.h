@@ -33,7 +33,8 @@ public:
     QString docString(int index) const;
 
     // File New (empty path) or File Open: the document in a new frame of `area`, or null
-    // when a step failed (reported with the framework's message; nothing stays open).
+    // when a step failed; nothing stays open then. A file that cannot be read gives the
+    // framework's message; a document that refuses its file reports that itself.
     Document* OpenDocumentFile(const QString& path, QMdiArea* area);
 
     const std::vector<std::unique_ptr<Document>>& documents() const { return m_documents; }

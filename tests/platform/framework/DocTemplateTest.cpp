@@ -59,7 +59,7 @@ TEST_F(DocTemplateTest, ADocumentThatRefusesItsFileLeavesNothingOpen)
         [] { return new fw::ChildFrame; }, [] { return new fcs::test::TestView; });
     const QString file = workspace.writeFile("damaged", "x");
     EXPECT_EQ(refusing.OpenDocumentFile(file, app.mainWindow()->mdiArea()), nullptr);
-    EXPECT_EQ(messageTexts(), QStringList({"Failed to open document."}));
+    EXPECT_TRUE(messageTexts().isEmpty());   // the document reports its own refusal
     EXPECT_TRUE(refusing.documents().empty());
     EXPECT_TRUE(app.mainWindow()->mdiArea()->subWindowList().isEmpty());
 }
