@@ -1,9 +1,10 @@
 #include "DAOCombo.h"
 
-#include "MdbConnection.h"
 #include "MdbErrors.h"
 #include "MdbRecordset.h"
 #include "VariantToText.h"
+
+#include <algorithm>
 
 CDAOCombo::CDAOCombo(QWidget* parent) : CFlatComboBox(parent)
 {

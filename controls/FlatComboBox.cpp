@@ -1,5 +1,6 @@
 #include "FlatComboBox.h"
 
+#include "Draw3dRect.h"
 #include "ItemOrder.h"
 #include "SystemColors.h"
 

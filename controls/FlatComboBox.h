@@ -6,11 +6,11 @@
 // Combo meanings kept from the framework: "selection changed" is a user action only
 // (connect to activated), dropDown() is a notification of its own, a sorted combo keeps
 // its items in the case-insensitive collation order, and every item carries an integer.
-#include "Draw3dRect.h"
-
 #include <QBasicTimer>
 #include <QColor>
 #include <QComboBox>
+
+class QPainter;
 
 class CFlatComboBox : public QComboBox {
     Q_OBJECT
