@@ -2,8 +2,9 @@
 // CLanguage: the text table of one language, a text found by its numeric id (IDDESCR).
 //
 // The table is named after the language (a name from the user's profile). It is opened only
-// when the language database holds a table of that name, and the name never becomes SQL text.
-// The text is the table's third column (index 2).
+// when the language database holds a table (or view) of that name, and the name never becomes
+// SQL text. The text is the table's third column (index 2). A table is sought on its primary
+// key (IDDESCR); a view is searched with "IDDESCR = <id>".
 #include <QString>
 #include <memory>
 
