@@ -66,9 +66,7 @@ int BlobClient::setOverwriteLocalFile(bool on)
 
 int BlobClient::upload(const QString& blobName)
 {
-    if (const int code = requireContainer(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkBlobName(blobName); code != StorageError::Ok)
+    if (const int code = checkContainerAndName(blobName); code != StorageError::Ok)
         return code;
     QFile file(m_localFile);
     if (m_localFile.isEmpty() || !file.open(QIODevice::ReadOnly))
@@ -113,9 +111,7 @@ int BlobClient::uploadInBlocks(const QByteArray& path, QFile& file)
 
 int BlobClient::deleteBlob(const QString& blobName)
 {
-    if (const int code = requireContainer(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkBlobName(blobName); code != StorageError::Ok)
+    if (const int code = checkContainerAndName(blobName); code != StorageError::Ok)
         return code;
     StorageRequest request = blobRequest("DELETE", blobPath(blobName));
     request.headers.emplace_back("x-ms-delete-snapshots", "include");
@@ -127,9 +123,7 @@ int BlobClient::deleteBlob(const QString& blobName)
 
 int BlobClient::download(const QString& blobName)
 {
-    if (const int code = requireContainer(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkBlobName(blobName); code != StorageError::Ok)
+    if (const int code = checkContainerAndName(blobName); code != StorageError::Ok)
         return code;
     if (m_localFile.isEmpty())
         return fail(StorageError::LocalFileFailed, QStringLiteral("No local file is set"));
@@ -180,23 +174,21 @@ int BlobClient::reset()
 
 int BlobClient::createContainer()
 {
-    if (const int code = requireContainer(); code != StorageError::Ok)
-        return code;
-    StorageRequest request = blobRequest("PUT", '/' + m_container.toUtf8());
-    request.query = {{"restype", "container"}};
-    request.hasBody = true;
-    HttpResponse response;
-    if (const int code = send(request, response); code != StorageError::Ok)
-        return code;
-    return succeed();
+    return sendContainerRequest("PUT");
 }
 
 int BlobClient::deleteContainer()
 {
+    return sendContainerRequest("DELETE");
+}
+
+int BlobClient::sendContainerRequest(const QByteArray& method)
+{
     if (const int code = requireContainer(); code != StorageError::Ok)
         return code;
-    StorageRequest request = blobRequest("DELETE", '/' + m_container.toUtf8());
+    StorageRequest request = blobRequest(method, '/' + m_container.toUtf8());
     request.query = {{"restype", "container"}};
+    request.hasBody = method == "PUT";   // an empty body with its length
     HttpResponse response;
     if (const int code = send(request, response); code != StorageError::Ok)
         return code;
@@ -210,8 +202,10 @@ int BlobClient::requireContainer()
     return StorageError::Ok;
 }
 
-int BlobClient::checkBlobName(const QString& blobName)
+int BlobClient::checkContainerAndName(const QString& blobName)
 {
+    if (const int code = requireContainer(); code != StorageError::Ok)
+        return code;
     bool valid = !blobName.isEmpty() && blobName.size() <= 1024;
     for (const QString& part : blobName.split(QLatin1Char('/')))
         valid = valid && !part.isEmpty() && part != QLatin1String(".") && part != QLatin1String("..");

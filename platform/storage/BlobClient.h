@@ -56,7 +56,8 @@ public:
 
 private:
     int requireContainer();
-    int checkBlobName(const QString& blobName);
+    int sendContainerRequest(const QByteArray& method);
+    int checkContainerAndName(const QString& blobName);
     QByteArray blobPath(const QString& blobName) const;
     int uploadInOneRequest(const QByteArray& path, const QByteArray& content);
     int uploadInBlocks(const QByteArray& path, QFile& file);

@@ -193,9 +193,7 @@ int TableClient::configure(const QString& setting)
 
 int TableClient::deleteEntity(const QString& partitionKey, const QString& rowKey)
 {
-    if (const int code = requireTable(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkKeys(partitionKey, rowKey); code != StorageError::Ok)
+    if (const int code = checkTableAndKeys(partitionKey, rowKey); code != StorageError::Ok)
         return code;
     StorageRequest request = tableRequest("DELETE", entityPath(partitionKey, rowKey));
     request.headers.emplace_back("If-Match", "*");
@@ -207,9 +205,7 @@ int TableClient::deleteEntity(const QString& partitionKey, const QString& rowKey
 
 int TableClient::getEntity(const QString& partitionKey, const QString& rowKey)
 {
-    if (const int code = requireTable(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkKeys(partitionKey, rowKey); code != StorageError::Ok)
+    if (const int code = checkTableAndKeys(partitionKey, rowKey); code != StorageError::Ok)
         return code;
     replaceResult({});
     HttpResponse response;
@@ -225,9 +221,7 @@ int TableClient::getEntity(const QString& partitionKey, const QString& rowKey)
 
 int TableClient::insertEntity(const QString& partitionKey, const QString& rowKey)
 {
-    if (const int code = requireTable(); code != StorageError::Ok)
-        return code;
-    if (const int code = checkKeys(partitionKey, rowKey); code != StorageError::Ok)
+    if (const int code = checkTableAndKeys(partitionKey, rowKey); code != StorageError::Ok)
         return code;
     replaceResult({});
     StorageRequest request = tableRequest("POST", '/' + m_tableName.toUtf8());
@@ -363,8 +357,10 @@ int TableClient::requireTable()
     return StorageError::Ok;
 }
 
-int TableClient::checkKeys(const QString& partitionKey, const QString& rowKey)
+int TableClient::checkTableAndKeys(const QString& partitionKey, const QString& rowKey)
 {
+    if (const int code = requireTable(); code != StorageError::Ok)
+        return code;
     if (!isValidKey(partitionKey) || !isValidKey(rowKey))
         return fail(StorageError::InvalidArgument,
                     QStringLiteral("A key may not hold \"/\", \"\\\", \"#\", \"?\" or control characters"));

@@ -141,7 +141,7 @@ private:
     void clearContinuation();
     const TableEntity* current() const;
     QByteArray entityPath(const QString& partitionKey, const QString& rowKey) const;
-    int checkKeys(const QString& partitionKey, const QString& rowKey);
+    int checkTableAndKeys(const QString& partitionKey, const QString& rowKey);
 
     QString m_tableName;
     std::vector<TableEntity> m_entities;
