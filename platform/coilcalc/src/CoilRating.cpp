@@ -46,7 +46,9 @@ struct CoilModel {
     {
         const double wetRows = totalRows - dryRows;
         const double aDry = sectionCoefficient(dryUAPerRow * dryRows, airRate, liquidRate, dryRows);
-        const double aWet = sectionCoefficient(wetUAPerRow * wetRows, airMass, liquidRate / saturationSlope, wetRows);
+        const double aWet = wetRows > 0.0
+            ? sectionCoefficient(wetUAPerRow * wetRows, airMass, liquidRate / saturationSlope, wetRows)
+            : 0.0;
         // Dry rows meet the liquid leaving the wet rows, wet rows meet the air leaving the
         // dry rows: a linear system in the two heat flows.
         const double qDry = aDry * (inletTemperatureDifference - aWet * inletEnthalpyDifference / liquidRate)
@@ -80,10 +82,14 @@ AirSide airSide(const CoilCase& c, const CoilSurfaces& surfaces)
 
     const double tIn = p.liquidInletTemperature;
     const double pBar = a.stream.pressure;
-    a.saturationEnthalpyAtLiquidInlet = air::saturationEnthalpy(tIn, pBar);
     a.canCondense = p.season == Season::Cooling && a.stream.dewPoint > tIn;
+    a.wetFinEfficiency = a.dryFinEfficiency;
+    a.wetSurfaceEfficiency = a.drySurfaceEfficiency;
+    if (!a.canCondense)
+        return a;
     // Wet surface temperatures lie between the liquid inlet and the dew point.
-    const double tHigh = a.canCondense && a.stream.dewPoint - tIn > 0.2 ? a.stream.dewPoint : tIn + 0.2;
+    a.saturationEnthalpyAtLiquidInlet = air::saturationEnthalpy(tIn, pBar);
+    const double tHigh = a.stream.dewPoint - tIn > 0.2 ? a.stream.dewPoint : tIn + 0.2;
     a.saturationSlope = (air::saturationEnthalpy(tHigh, pBar) - a.saturationEnthalpyAtLiquidInlet) / (tHigh - tIn);
     a.wetFinEfficiency = finEfficiency(c.coil, surfaces, h * a.saturationSlope / a.stream.specificHeat);
     a.wetSurfaceEfficiency = surfaceEfficiency(surfaces, a.wetFinEfficiency);
@@ -106,7 +112,7 @@ Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& 
     m.airRate = m.airMass * air.stream.specificHeat;
     m.liquidRate = massFlow * liquid.specificHeat;
     m.dryUAPerRow = 1.0 / (insideResistance + dryOutsideResistance) / rows;
-    m.wetUAPerRow = 1.0 / (air.saturationSlope * insideResistance + wetOutsideResistance) / rows;
+    m.wetUAPerRow = air.canCondense ? 1.0 / (air.saturationSlope * insideResistance + wetOutsideResistance) / rows : 0.0;
     m.saturationSlope = air.saturationSlope;
     m.liquidInlet = c.point.liquidInletTemperature;
     m.airInlet = air.stream.inletTemperature;

@@ -19,7 +19,7 @@ struct AirSide {
     double drySurfaceEfficiency = 0;
     double wetFinEfficiency = 0;
     double wetSurfaceEfficiency = 0;
-    double saturationSlope = 0;        // J/(kg K): slope of the saturation enthalpy
+    double saturationSlope = 0;        // J/(kg K): slope of the saturation enthalpy, when it can condense
     double saturationEnthalpyAtLiquidInlet = 0;
     bool canCondense = false;          // dew point above the liquid inlet temperature
 };
