@@ -1,6 +1,7 @@
 #include "Certified.h"
 
 #include "Catalogue.h"
+#include "CoilInput.h"
 #include "Fan.h"
 #include "ProductTables.h"
 #include "SqlText.h"
@@ -41,30 +42,10 @@ struct CoilResult {
 CoilResult calculate(const Series& series, const Size& size, const Coil& coil, double airFlow,
                      const TestConditions& test)
 {
-    std::array<double, 100> input{};
-    input[0] = coil.rows;
-    input[1] = size.tubesPerRow;
-    input[2] = static_cast<int16_t>(size.finnedLength);
-    input[3] = series.finPitch;
-    input[4] = coil.circuits;
-    input[5] = kGeometryCode;
-    input[8] = 2.0;
-    input[13] = test.airTemperature;
-    input[14] = test.relativeHumidity;
-    input[15] = airFlow;
-    input[16] = 1.0;
-    input[17] = test.waterIn;
-    input[18] = test.waterOut;
-    input[20] = 1.0;
-    const double wholeRows = std::trunc(coil.rows);
-    input[35] = -(coil.rows - wholeRows) / wholeRows * 100.0;
-    input[37] = 1.0;
-    input[38] = kAluminiumFins;
-    input[40] = kCopperTubes;
-    input[41] = 4.0;
-    input[42] = kFinThickness;
-    input[43] = kTubeWall;
-    input[53] = 1.0;
+    const std::array<double, 100> input = coilInputRecord(
+        {coil.rows, size.tubesPerRow, size.finnedLength, series.finPitch, coil.circuits, kGeometryCode,
+         kAluminiumFins, kCopperTubes, kFinThickness, kTubeWall},
+        {test.airTemperature, test.relativeHumidity, airFlow, test.waterIn, test.waterOut});
     std::array<CoilValue, 100> output{};
     double scratch = 0;
     if (!CalculateCoil(input.data(), output.data(), &scratch))

@@ -163,6 +163,32 @@ std::string airFlowTable()
     return insert.text();
 }
 
+namespace {
+
+// Visits every speed step of every electronic fan, size by size.
+template <typename Visit>
+void forEachFanStep(SqlInsert& insert, Visit visit)
+{
+    for (const Series& series : sampleSeries()) {
+        if (series.fan == FanKind::ThreeSpeed)
+            continue;
+        for (const Size& size : series.sizes) {
+            insert.comment(size.name);
+            for (const SpeedStep& step : speedSteps(series.fan))
+                visit(series, size, step);
+        }
+    }
+}
+
+// A second-degree row of the fan table: keys, COEF2..COEF11 and TIPODATO. COEF2..COEF11
+// are x^5, x^4, x^3, x^2, x, constant, factor, x^6, order key and breakpoint.
+std::vector<SqlValue> curveRow(int model, int vel, const Quadratic& q, double breakpoint, int kind)
+{
+    return {model, vel, 0.0, 0.0, 0.0, q.a, q.b, q.c, 1.0, 0.0, 0.0, breakpoint, kind};
+}
+
+} // namespace
+
 std::string fanCurveTable()
 {
     SqlInsert insert("PRESSIONEBATTERIAVAR",
@@ -171,43 +197,31 @@ std::string fanCurveTable()
                  "K1C", "G4A", "G4B", "G4AREA", "PLA", "PLB", "PLC", "F6A", "F6B", "F6C", "K6A", "K6B",
                  "K6C", "VOLT", "PORTATAMAX", "PORTATAMIN", "PDCMAX"}}));
     const std::vector<SqlValue> noCoefficients(28, Null{});
-    for (const Series& series : sampleSeries()) {
-        if (series.fan == FanKind::ThreeSpeed)
-            continue;
-        for (const Size& size : series.sizes) {
-            insert.comment(size.name);
-            for (const SpeedStep& step : speedSteps(series.fan)) {
-                const FanCurve curve = fanCurve(series, size, step);
-                // COEF2..COEF11: x^5, x^4, x^3, x^2, x, constant, factor, x^6, order key, breakpoint
-                std::vector<SqlValue> pressure = {step.index, 0.0, 0.0, 0.0,
-                                                  -curve.shutOffPressure / (curve.freeFlow * curve.freeFlow),
-                                                  0.0, curve.shutOffPressure, 1.0, 0.0, 0.0, 0.0};
-                std::vector<SqlValue> row = {size.modelId};
-                append(row, pressure);
-                row.push_back(1);
-                for (int rows : {4, 3, 2, 1})
-                    append(row, quadratic(coilPressureDrop(size, rows)));
-                const Quadratic g4 = g4Filter(size);
-                append(row, {g4.a, g4.b, g4FilterArea(size)});
-                append(row, quadratic(plenum(size)));
-                append(row, quadratic(f6Filter(size)));
-                append(row, quadratic(coilPressureDrop(size, 6)));
-                append(row, {step.volt, curve.freeFlow, curve.minimumFlow(), curve.maximumPressure()});
-                insert.row(row);
-
-                const double powerSlope = 0.4 * curve.freePower / curve.freeFlow;
-                row = {size.modelId, step.index, 0.0, 0.0, 0.0, 0.0, powerSlope,
-                       1.5 + 0.6 * curve.freePower, 1.0, 0.0, 0.0, 0.0, 2};
-                append(row, noCoefficients);
-                insert.row(row);
-
-                row = {size.modelId, step.index, 0.0, 0.0, 0.0, 0.0, curve.tailSlope(),
-                       curve.tailIntercept(), 1.0, 0.0, 0.0, curve.breakFlow, 3};
-                append(row, noCoefficients);
-                insert.row(row);
-            }
-        }
-    }
+    forEachFanStep(insert, [&](const Series& series, const Size& size, const SpeedStep& step) {
+        const FanCurve curve = fanCurve(series, size, step);
+        const double freeFlowSquare = curve.freeFlow * curve.freeFlow;
+        // 1: available pressure with the coil, filter and limit columns
+        std::vector<SqlValue> row = curveRow(size.modelId, step.index,
+                                             {-curve.shutOffPressure / freeFlowSquare, 0.0, curve.shutOffPressure}, 0.0, 1);
+        for (int rows : {4, 3, 2, 1})
+            append(row, quadratic(coilPressureDrop(size, rows)));
+        const Quadratic g4 = g4Filter(size);
+        append(row, {g4.a, g4.b, g4FilterArea(size)});
+        append(row, quadratic(plenum(size)));
+        append(row, quadratic(f6Filter(size)));
+        append(row, quadratic(coilPressureDrop(size, 6)));
+        append(row, {step.volt, curve.freeFlow, curve.minimumFlow(), curve.maximumPressure()});
+        insert.row(row);
+        // 2: power input
+        row = curveRow(size.modelId, step.index,
+                       {0.0, 0.4 * curve.freePower / curve.freeFlow, 1.5 + 0.6 * curve.freePower}, 0.0, 2);
+        append(row, noCoefficients);
+        insert.row(row);
+        // 3: second branch of the available pressure, beyond the breakpoint
+        row = curveRow(size.modelId, step.index, {0.0, curve.tailSlope(), curve.tailIntercept()}, curve.breakFlow, 3);
+        append(row, noCoefficients);
+        insert.row(row);
+    });
     return insert.text();
 }
 
@@ -216,20 +230,13 @@ std::string noiseTable()
     SqlInsert insert("RUMOROSITA", {"IDMODELLO", "VELOCITA", "TIPODATO", "PRESS", "VAL"});
     // TIPODATO 3 whole unit, 1 inlet, 2 outlet
     const std::pair<int, double> kinds[] = {{3, 0.0}, {1, -3.0}, {2, -1.8}};
-    for (const Series& series : sampleSeries()) {
-        if (series.fan == FanKind::ThreeSpeed)
-            continue;
-        for (const Size& size : series.sizes) {
-            insert.comment(size.name);
-            for (const SpeedStep& step : speedSteps(series.fan)) {
-                for (const auto& [kind, offset] : kinds) {
-                    for (int pressure = 0; pressure <= 250; pressure += 10)
-                        insert.row({size.modelId, step.index, kind, static_cast<double>(pressure),
-                                    curveSoundPower(size, step, pressure) + offset});
-                }
-            }
+    forEachFanStep(insert, [&](const Series&, const Size& size, const SpeedStep& step) {
+        for (const auto& [kind, offset] : kinds) {
+            for (int pressure = 0; pressure <= 250; pressure += 10)
+                insert.row({size.modelId, step.index, kind, static_cast<double>(pressure),
+                            curveSoundPower(size, step, pressure) + offset});
         }
-    }
+    });
     return insert.text();
 }
 

@@ -4,6 +4,7 @@
 #include "CatalogDatabases.h"
 
 #include "CalcdllVUNA.h"
+#include "CoilInput.h"
 
 #include <array>
 #include <cmath>
@@ -28,30 +29,12 @@ struct Result {
 // The input record as the program fills it from a BATTERIA row.
 Result calculate(const Row& coil, double airFlow, const Conditions& c)
 {
-    std::array<double, 100> in{};
-    const double rows = coil[1].toDouble();
-    in[0] = rows;
-    in[1] = coil[2].toInt();
-    in[2] = static_cast<int16_t>(static_cast<int>(coil[6].toDouble()));
-    in[3] = coil[5].toDouble();
-    in[4] = coil[3].toInt();
-    in[5] = coil[4].toInt();
-    in[8] = 2.0;
-    in[13] = c.airTemperature;
-    in[14] = c.humidity;
-    in[15] = airFlow;
-    in[16] = 1.0;
-    in[17] = c.waterIn;
-    in[18] = c.waterOut;
-    in[20] = 1.0;
-    in[35] = -(rows - std::trunc(rows)) / std::trunc(rows) * 100.0;
-    in[37] = 1.0;
-    in[38] = coil[46].toInt();
-    in[40] = coil[41].toInt();
-    in[41] = 4.0;
-    in[42] = coil[44].toDouble();
-    in[43] = coil[45].toDouble();
-    in[53] = 1.0;
+    // BATTERIA columns as the program reads them: 1 rows, 2 tubes per row, 6 finned length,
+    // 5 fin pitch, 3 circuits, 4 geometry, 46 fin and 41 tube material, 44 and 45 thicknesses
+    const std::array<double, 100> in = catalogue::coilInputRecord(
+        {coil[1].toDouble(), coil[2].toInt(), coil[6].toDouble(), coil[5].toDouble(), coil[3].toInt(), coil[4].toInt(),
+         coil[46].toInt(), coil[41].toInt(), coil[44].toDouble(), coil[45].toDouble()},
+        {c.airTemperature, c.humidity, airFlow, c.waterIn, c.waterOut});
     std::array<CoilValue, 100> out{};
     double scratch = 0;
     const bool ok = CalculateCoil(in.data(), out.data(), &scratch) != 0;
