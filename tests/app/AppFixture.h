@@ -2,6 +2,7 @@
 // Starts the program's application object the way main() does, in a temporary workspace
 // with recording services, and lets a test look at the profile it leaves behind.
 #include "AppContext.h"
+#include "MessageTexts.h"
 #include "Profile.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
@@ -32,13 +33,7 @@ protected:
     fw::Profile profileOnDisk() const { return fw::Profile(profilePath()); }
     void writeProfile(const QByteArray& ini) const { workspace.writeFile(".config/DORMIKASTEL/VovEdez Sorvane.ini", ini); }
 
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : services.messages->shown)
-            texts << m.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return fcs::test::messageTexts(*services.messages); }
 
     TempWorkspace workspace;
     ScopedRecordingServices services;

@@ -4,6 +4,7 @@
 #include "ChildFrame.h"
 #include "DocTemplate.h"
 #include "MdiFrame.h"
+#include "MessageTexts.h"
 #include "RecordingFileDialogs.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
@@ -31,13 +32,7 @@ protected:
 
     const std::vector<std::unique_ptr<fw::Document>>& documents() const { return app.docTemplate()->documents(); }
     static void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    QStringList messageTexts() const
-    {
-        QStringList texts;
-        for (const RecordedMessage& m : services.messages->shown)
-            texts << m.text;
-        return texts;
-    }
+    QStringList messageTexts() const { return fcs::test::messageTexts(*services.messages); }
 
     TempWorkspace workspace;
     ScopedRecordingServices services;
