@@ -78,7 +78,7 @@ enum class EncoderOperation : int {
 };
 
 enum class EncoderFormat : int {
-    CharacterReferences = 9,    // "&" "<" ">" '"' "'" and bytes outside printable ASCII as "&#N;"
+    EscapedBytes = 9,           // bytes outside printable ASCII and & < > " ' % / \ # ? as "&HH;"
     PercentEncoding = 11,       // every byte but A-Z a-z 0-9 - . _ ~ as "%XX"
 };
 

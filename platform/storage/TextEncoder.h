@@ -1,10 +1,11 @@
 #pragma once
 // Reversible text encoder with two formats (numbers in StorageNumbers.h, EncoderFormat):
 //
-//   9  character references: the bytes "&", "<", ">", '"', "'" and every byte outside
-//      printable ASCII (below 0x20, 0x7F and above) become "&#N;" with N the byte's decimal
-//      value; "&" followed by anything else never occurs in the output. Text of letters,
-//      digits, blanks and most punctuation stays as it is. Example: "a&b\xE9" -> "a&#38;b&#233;".
+//   9  escaped bytes: every byte outside printable ASCII (below 0x20, 0x7F and above) and
+//      each of & < > " ' % / \ # ? becomes "&HH;" with HH its two upper-case hexadecimal
+//      digits. Letters, digits, blanks and the other punctuation stay as they are, and the
+//      output is fit for a table key (no "/", "\", "#", "?" or control character).
+//      Example: "a&b\xE9/1" -> "a&26;b&E9;&2F;1".
 //   11 percent encoding: every byte except A-Z a-z 0-9 "-" "." "_" "~" becomes "%XX" with two
 //      upper-case hexadecimal digits. Example: "a b&" -> "a%20b%26".
 //

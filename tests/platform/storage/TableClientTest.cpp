@@ -166,7 +166,7 @@ TEST_F(TableClientTest, KeysWithBlanksQuotesAndOtherCharactersAreAddressedExactl
     const QString keys[] = {
         QStringLiteral("with blanks  two"), QStringLiteral("O'Hara"), QStringLiteral("''"),
         QStringLiteral("caf\u00e9 \u20ac \u4e2d"), QStringLiteral("a&b=c+d%e 100%"), QStringLiteral("(x),[y];:@$!*~"),
-        QStringLiteral("\"double\""),
+        QStringLiteral("\"double\""), QStringLiteral("Caf&E9; &26;&2F;1"),   // the last as encoder format 9 writes keys
     };
     for (const QString& key : keys) {
         ASSERT_EQ(client.insertEntity(key, key), 0) << key.toStdString() << ": " << client.lastErrorText().toStdString();
