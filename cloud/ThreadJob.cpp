@@ -51,11 +51,21 @@ int CThreadJob::ThreadProc(CThreadJob* job)
 {
     const int result = job->Run();
     job->m_result = result;
-    if (job->m_post && job->m_message != 0) {
-        if (QObject* target = job->m_target.data())
-            QCoreApplication::postEvent(target, new ThreadJobEvent(job->m_message, result, 0));
-    }
+    const bool post = job->m_post && job->m_message != 0;
+    const QPointer<QObject> target = job->m_target;
+    const unsigned message = job->m_message;
     job->m_running = false;
+    // The target lives on the application's thread: it is looked at there, so a target
+    // destroyed in the meantime receives nothing.
+    if (post && target && QCoreApplication::instance()) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [target, message, result] {
+                if (target)
+                    QCoreApplication::postEvent(target.data(), new ThreadJobEvent(message, result, 0));
+            },
+            Qt::QueuedConnection);
+    }
     return result;
 }
 

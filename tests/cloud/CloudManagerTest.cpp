@@ -6,6 +6,7 @@
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace fcs::test;
@@ -141,6 +142,13 @@ TEST_F(CloudStartTest, MissingOrUnusableConfigurationConfiguresNothing)
         ExpectNotConfigured(manager);
         EXPECT_TRUE(manager.m_strLastError.isEmpty());
     }
+
+    // A file that opens and cannot be read: the reader fails, nothing is configured.
+    QFile::remove(kCloudConfigFileName);
+    ASSERT_TRUE(QFile::link("/proc/self/mem", kCloudConfigFileName));
+    manager.StartCloud();
+    ExpectNotConfigured(manager);
+    EXPECT_EQ(g_strCloudConfigError, "Error reading ciphertext!");
 }
 
 TEST_F(CloudStartTest, OfflineConfiguresBothClientsWithoutListing)

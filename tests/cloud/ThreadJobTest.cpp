@@ -60,6 +60,21 @@ public:
     std::vector<Posted> received;
 };
 
+// Delivers what the worker hands to the application's thread (it may do so just after the
+// job reports itself idle), then what that posted; waits at most `ms` for `done`.
+template <typename Done>
+void DeliverPostedEvents(Done done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    for (;;) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        if (done() || deadline.hasExpired())
+            return;
+        QThread::msleep(1);
+    }
+}
+
 void WaitUntilIdle(const CThreadJob& job)
 {
     QDeadlineTimer deadline(10000);
@@ -83,7 +98,7 @@ TEST(ThreadJob, RunsTheJobAndPostsItsResult)
     job.released = true;
     WaitUntilIdle(job);
     EXPECT_EQ(job.Result(), 5);
-    QCoreApplication::sendPostedEvents(&target);
+    DeliverPostedEvents([&] { return !target.received.empty(); }, 10000);
     ASSERT_EQ(target.received.size(), 1u);
     EXPECT_EQ(target.received[0].message, 0x8001u);
     EXPECT_EQ(target.received[0].wParam, 5);
@@ -101,8 +116,20 @@ TEST(ThreadJob, PostsNothingWithoutTargetOrMessage)
     ASSERT_TRUE(job.Start(&target, 0));
     WaitUntilIdle(job);
     EXPECT_EQ(job.Result(), 3);
-    QCoreApplication::sendPostedEvents(&target);
+    DeliverPostedEvents([] { return false; }, 200);
     EXPECT_TRUE(target.received.empty());
+}
+
+TEST(ThreadJob, TargetDestroyedBeforeDeliveryReceivesNothing)
+{
+    auto target = std::make_unique<EventTarget>();
+    WaitingJob job(3);
+    job.released = true;
+    ASSERT_TRUE(job.Start(target.get(), 0x8001));
+    WaitUntilIdle(job);
+    target.reset();
+    DeliverPostedEvents([] { return false; }, 200);   // must not touch the destroyed target
+    EXPECT_EQ(job.Result(), 3);
 }
 
 TEST(ThreadJob, DestroyedWhileRunningCancelsAndWaitsForTheWorker)
