@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <new>
 
 namespace {
 
@@ -32,7 +33,7 @@ bool CMIRANTUDoc::OnNewDocument()
     m_dListTotal = m_dNetTotal = 0.0;
     m_dDiscount1 = m_dDiscount2 = m_dDiscount3 = m_dDiscount4 = 0.0;
 
-    m_offerDate = fw::OleDateTime::fromDateTime(fw::services().clock().now());
+    m_offerDate = fw::OleDateTime::fromDateTime(fw::services().clock().now().toLocalTime());
 
     m_strReference.clear();
     m_strCustomer.clear();
@@ -58,17 +59,19 @@ bool CMIRANTUDoc::OnOpenDocument(const QString& path)
         showFileError(QStringLiteral("Cannot open the file %1.\n%2").arg(path, file.errorString()));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        showFileError(QStringLiteral("Cannot read the file %1.\n%2").arg(path, file.errorString()));
-        return false;
-    }
-
     std::unique_ptr<SelectionContents> loaded;
     try {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            showFileError(QStringLiteral("Cannot read the file %1.\n%2").arg(path, file.errorString()));
+            return false;
+        }
         loaded = ReadSelectionFile(bytes);
     } catch (const fw::ArchiveException&) {
         showFileError(QStringLiteral("The file %1 is damaged or is not a selection file; it was not opened.").arg(path));
+        return false;
+    } catch (const std::bad_alloc&) {
+        showFileError(QStringLiteral("The file %1 is too large to be a selection file; it was not opened.").arg(path));
         return false;
     }
 
