@@ -265,4 +265,15 @@ std::string modelPriceTable()
     return insert.text();
 }
 
+std::vector<GeneratedFile> computedFiles()
+{
+    return {
+        {"product/coils.sql", "Coils of every model (BATTERIA).", coilTable},
+        {"product/airflow.sql", "Air flows of every model per external pressure (PRESSIONEBATTERIA).", airFlowTable},
+        {"product/fancurves.sql", "Fan curves of the electronic fans (PRESSIONEBATTERIAVAR).", fanCurveTable},
+        {"product/noise.sql", "Noise of the electronic fans per external pressure (RUMOROSITA).", noiseTable},
+        {"price/models.sql", "List prices of every coil and version (PREZZIMODELLO).", modelPriceTable},
+    };
+}
+
 } // namespace catalogue

@@ -27,7 +27,8 @@ private:
 
 std::string sqlLiteral(const SqlValue& value);
 
-// Writes a generated SQL file: a header naming the generator, then the statements.
-void writeSqlFile(const std::string& path, const std::string& purpose, const std::vector<std::string>& statements);
+// A generated SQL file: a header naming the generator, then the statement.
+std::string sqlFileText(const std::string& purpose, const std::string& statement);
+void writeSqlFile(const std::string& path, const std::string& purpose, const std::string& statement);
 
 } // namespace catalogue
