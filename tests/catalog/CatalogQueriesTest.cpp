@@ -3,7 +3,6 @@
 // program reads it as.
 #include "CatalogDatabases.h"
 
-#include <QStringList>
 #include <cmath>
 #include <string>
 
@@ -69,8 +68,7 @@ protected:
         return list;
     }
 
-    // Speed indices a model offers: those of the pressure table for six-speed columns,
-    // the fan-curve rows for a curve series.
+    // Speed indices of a curve-series model: those with fan-curve rows.
     std::vector<int> curveSpeeds(int model)
     {
         std::vector<int> speeds;
