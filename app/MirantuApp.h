@@ -2,6 +2,7 @@
 // The application object: the eight database connections, the results of the start-up
 // configuration, the current document, the start-up sequence and the shutdown.
 #include "AppLook.h"
+#include "ApplicationRecord.h"
 #include "WinApp.h"
 
 #include <QString>
@@ -39,6 +40,10 @@ public:
     CMdbConnection* m_pPriceDb = nullptr;
     CMIRANTUDoc* g_pActiveDoc = nullptr;
     double m_dCoefficient = 0.0;
+    // The application's version record: the cloud's copy (read by the start-up
+    // configuration) and a local one that nothing fills.
+    ApplicationRecord m_localVersion;
+    ApplicationRecord m_cloudVersion;
 
     // The profile section under which the window state is kept.
     const QString& registryBase() const { return m_registryBase; }

@@ -1,12 +1,15 @@
 #pragma once
 // Starts the program's application object the way main() does, in a temporary workspace
-// with recording services, and lets a test look at the profile it leaves behind.
+// that holds the sample databases, with recording services, and lets a test look at the
+// profile it leaves behind.
 #include "AppContext.h"
 #include "MessageTexts.h"
 #include "Profile.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
@@ -15,6 +18,15 @@ namespace fcs::test {
 
 class AppFixture : public ::testing::Test {
 protected:
+    // The workspace is the installation folder: the sample databases in ARCHIVI/.
+    AppFixture()
+    {
+        const QDir sample(QStringLiteral(FCS_SAMPLE_ARCHIVI));
+        QDir().mkpath(workspace.filePath("ARCHIVI"));
+        for (const QString& name : sample.entryList({"*.mdb"}, QDir::Files))
+            QFile::copy(sample.filePath(name), workspace.filePath("ARCHIVI/" + name));
+    }
+
     // A new context with its application object; the previous one goes first.
     AppContext& makeContext()
     {
