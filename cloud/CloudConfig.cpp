@@ -59,25 +59,25 @@ bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase)
     fcs::crypto::Rc4 cipher(*key);
     key->fill(0);
 
+    // Blocks until a read gives nothing more; a file of 2000 bytes is read as 1000, 1000
+    // and 0 bytes. A read error ends the reading.
     QByteArray block;
     try {
         block.resize(kBlockSize);
-    } catch (const std::bad_alloc&) {
-        return Fail(plaintext, QStringLiteral("Out of memory!\n"));
-    }
-
-    // Blocks until a read gives nothing more; a file of 2000 bytes is read as 1000, 1000
-    // and 0 bytes. A read error ends the reading.
-    for (;;) {
-        const qint64 read = file.read(block.data(), kBlockSize);
-        if (read < 0) {
-            WipeCloudConfigText(block);
-            return Fail(plaintext, QStringLiteral("Error reading ciphertext!"));
+        for (;;) {
+            const qint64 read = file.read(block.data(), kBlockSize);
+            if (read < 0) {
+                WipeCloudConfigText(block);
+                return Fail(plaintext, QStringLiteral("Error reading ciphertext!"));
+            }
+            if (read == 0)
+                break;
+            cipher.apply(reinterpret_cast<unsigned char*>(block.data()), std::size_t(read));
+            plaintext.append(block.constData(), read);
         }
-        if (read == 0)
-            break;
-        cipher.apply(reinterpret_cast<unsigned char*>(block.data()), std::size_t(read));
-        plaintext.append(block.constData(), read);
+    } catch (const std::bad_alloc&) {
+        WipeCloudConfigText(block);
+        return Fail(plaintext, QStringLiteral("Out of memory!\n"));
     }
     WipeCloudConfigText(block);
     return true;

@@ -6,6 +6,9 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
 namespace {
 
