@@ -1,6 +1,3 @@
 #include "ChildFrm.h"
 
-CChildFrame::CChildFrame(QWidget* parent) : fw::ChildFrame(parent)
-{
-    setWindowState(Qt::WindowMaximized);
-}
+CChildFrame::CChildFrame(QWidget* parent) : fw::ChildFrame(parent) {}

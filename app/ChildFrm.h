@@ -1,5 +1,5 @@
 #pragma once
-// The frame of a selection window: a tab of the main window, shown maximised.
+// The frame of a selection window: a tab of the main window, filling its document area.
 #include "ChildFrame.h"
 
 class CChildFrame : public fw::ChildFrame {

@@ -84,7 +84,10 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
     }
     frame->setWindowTitle(doc->GetTitle());
     frame->view()->OnInitialUpdate();
-    frame->show();
+    // Document windows fill their area, as its tabs.
+    frame->showMaximized();
+    if (QMdiArea* area = frame->mdiArea())
+        area->setActiveSubWindow(frame);
     return doc;
 }
 
