@@ -1,8 +1,10 @@
 #pragma once
 // The four sample databases as the build lays them out, opened read-only through the data
-// layer, with recording message services (a database message would fail the test).
+// layer from a temporary workspace, with recording message services (a database message
+// would fail the test).
 #include "MdbConnection.h"
 #include "RecordingServices.h"
+#include "TempWorkspace.h"
 #include "Variant.h"
 
 #include <QString>
@@ -34,6 +36,7 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
+    TempWorkspace workspace;
     ScopedRecordingServices services;
     CMdbConnection product;
     CMdbConnection price;
