@@ -43,7 +43,7 @@ const char* typeName(uint16_t type)
 
 void CatalogTest::SetUp()
 {
-    ASSERT_TRUE(product.Open(catalogDatabasePath("fcsorvane.mdb"), QStringLiteral("prulo4K9&W")));
+    ASSERT_TRUE(product.Open(catalogDatabasePath("fcsorvane.mdb")));
     ASSERT_TRUE(price.Open(catalogDatabasePath("przinfo.mdb")));
     ASSERT_TRUE(project.Open(catalogDatabasePath("project.mdb")));
     ASSERT_TRUE(language.Open(catalogDatabasePath("language.mdb")));
