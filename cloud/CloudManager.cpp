@@ -60,6 +60,7 @@ void CCloudManager::StartCloud()
 {
     if (m_bCloudDisabled)
         return;
+    SetDeadline(std::chrono::steady_clock::now() + kStartupBudget);
     m_table.m_pOwner = this;
     if (!QFile(QString::fromLatin1(kCloudConfigFileName)).open(QIODevice::ReadOnly))
         return;
@@ -120,7 +121,20 @@ bool CCloudManager::SetBlobContainer()
     return true;
 }
 
+void CCloudManager::SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    m_table.setDeadline(deadline);
+    m_blob.setDeadline(deadline);
+}
+
 int CCloudManager::ReadApplicationRecord(ApplicationRecord& record)
+{
+    const int result = ReadApplicationRow(record);
+    SetDeadline(std::nullopt);
+    return result;
+}
+
+int CCloudManager::ReadApplicationRow(ApplicationRecord& record)
 {
     const QString notAvailable = QStringLiteral("N.A.");
     record.Version = notAvailable;

@@ -11,6 +11,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <chrono>
+#include <optional>
 
 class CCloudManager : public CMyManager, public CThreadJob {
 public:
@@ -27,8 +29,13 @@ public:
     bool SetBlobContainer();
     // Fills the record from the application's row of APPLICATIONS (defaults first): 1 when
     // read, 0 when reading failed, -1 without application code or without REMOTEOFFERCTA.
-    // The table client addresses REMOTEOFFERCTA again afterwards.
+    // The table client addresses REMOTEOFFERCTA again afterwards. This is the last cloud
+    // step of the start-up: the start-up time budget ends with it.
     int ReadApplicationRecord(ApplicationRecord& record);
+
+    // The cloud steps of the start-up (StartCloud up to ReadApplicationRecord) take at most
+    // this long in all; a dead network never holds the program up for longer.
+    static constexpr std::chrono::milliseconds kStartupBudget{5000};
 
     // ---- set by the application before StartCloud ------------------------------------
     // Options\NOCLOUD = 1 turns the cloud start-up off.
@@ -56,6 +63,9 @@ protected:
     // succeeded, else m_strLastError holds the last failure.
     bool ListTablesWithFallback();
     void SetClientError(const fcs::storage::StorageClient& client);
+    // Every request of both clients must be done by the deadline (nullopt: no deadline).
+    void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+    int ReadApplicationRow(ApplicationRecord& record);
 
 private:
     bool m_bCloudDisabled = false;

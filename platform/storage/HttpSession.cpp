@@ -2,6 +2,7 @@
 
 #include "StorageNumbers.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -61,6 +62,18 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
         errorText = QStringLiteral("The HTTP library could not be initialised");
         return StorageError::ConnectionFailed;
     }
+    long connectTimeoutMs = ConnectTimeoutMs;
+    long requestTimeoutMs = RequestTimeoutMs;
+    if (m_deadline) {
+        using namespace std::chrono;
+        const long left = long(duration_cast<milliseconds>(*m_deadline - steady_clock::now()).count());
+        if (left <= 0) {
+            errorText = QStringLiteral("The storage service was not asked: no time was left for it");
+            return StorageError::TimedOut;
+        }
+        connectTimeoutMs = std::min(connectTimeoutMs, left);
+        requestTimeoutMs = std::min(requestTimeoutMs, left);
+    }
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -70,8 +83,8 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     curl_easy_setopt(curl, CURLOPT_PATH_AS_IS, 1L);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");   // loopback stays on this computer
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, RequestTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, requestTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
@@ -109,8 +122,8 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     if (result != CURLE_OK) {
         const QString detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
         if (result == CURLE_OPERATION_TIMEDOUT) {
-            errorText = QStringLiteral("The storage service did not answer in time (%1 s to connect, %2 s for a request): %3")
-                            .arg(ConnectTimeoutMs / 1000).arg(RequestTimeoutMs / 1000).arg(detail);
+            errorText = QStringLiteral("The storage service did not answer in time (%1 ms to connect, %2 ms for a request): %3")
+                            .arg(connectTimeoutMs).arg(requestTimeoutMs).arg(detail);
             return StorageError::TimedOut;
         }
         errorText = QStringLiteral("Cannot reach the storage service: %1").arg(detail);

@@ -4,7 +4,9 @@
 // HTTPS only, certificates verified.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,8 +42,15 @@ public:
     // StorageError::ConnectionFailed with errorText set (never holding a request header).
     int perform(const HttpRequest& request, HttpResponse& response, QString& errorText);
 
+    // A point in time after which no request may still run: each request's time-outs are
+    // shortened to what is left, and a request with no time left fails at once (TimedOut).
+    // Without one, the fixed time-outs above apply.
+    using Deadline = std::chrono::steady_clock::time_point;
+    void setDeadline(std::optional<Deadline> deadline) { m_deadline = deadline; }
+
 private:
     void* m_curl = nullptr;
+    std::optional<Deadline> m_deadline;
 };
 
 } // namespace fcs::storage

@@ -103,6 +103,11 @@ int StorageClient::setUseHttps(bool on)
     return succeed();
 }
 
+void StorageClient::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
+{
+    m_http->setDeadline(deadline);
+}
+
 QString StorageClient::serviceUrl() const
 {
     const auto endpoint = ServiceEndpoint::forClient(m_endpoint, m_accountName, m_service);

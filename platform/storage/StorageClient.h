@@ -23,7 +23,9 @@
 // Neither the access key nor the Authorization header ever appears in an error text.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 namespace fcs::storage {
 
@@ -60,6 +62,10 @@ public:
     // The URL the next request goes to (scheme by the HTTPS setting, no trailing slash);
     // empty when no account name is set and no endpoint given.
     QString serviceUrl() const;
+
+    // A time by which every request of this client must be done (nullopt: none). Requests
+    // then get only the time left, and none is sent once it has passed.
+    void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
 
     // Outcome of the last failing write or operation (0 and "" after a success).
     int lastErrorCode() const { return m_lastErrorCode; }

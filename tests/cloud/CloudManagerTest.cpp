@@ -4,8 +4,10 @@
 #include "CloudManager.h"
 #include "CloudPassPhrase.h"
 #include "RecordingServices.h"
+#include "SilentServer.h"
 #include "TempWorkspace.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -276,4 +278,25 @@ TEST_F(CloudEmulatorTest, NoApplicationsTableGivesZeroAndDefaults)
         << manager.m_strLastError.toStdString();
     ExpectRecord(record, DefaultsOver(before));
     EXPECT_EQ(manager.m_table.tableName(), kRemoteOffersTable);
+}
+
+TEST_F(CloudStartTest, AServiceThatNeverAnswersHoldsTheStartUpForAtMostItsBudget)
+{
+    SilentServer server;
+    ASSERT_GT(server.port(), 0);
+    const QString endpoint = QStringLiteral("http://127.0.0.1:%1/devstoreaccount1").arg(server.port());
+    manager.SetStorageEndpoints(endpoint, endpoint);
+    WriteCloudConfig(kEmulatorConfig, kDefaultCloudPassPhrase);
+    SetOnline(true);
+
+    QElapsedTimer timer;
+    timer.start();
+    manager.StartCloud();
+    manager.SetBlobContainer();
+    ApplicationRecord record;
+    manager.ReadApplicationRecord(record);
+    EXPECT_LT(timer.elapsed(), std::chrono::milliseconds(CCloudManager::kStartupBudget).count() + 1000);
+    EXPECT_FALSE(manager.m_table.m_bTableFound);
+    EXPECT_FALSE(manager.m_strLastError.isEmpty());   // kept, never shown
+    EXPECT_TRUE(services.messages->shown.empty());
 }

@@ -2,51 +2,17 @@
 // and plain HTTP then works (the start-up's fallback), an endpoint nobody listens on fails
 // at once, and one that never answers fails within the request time-out.
 #include "EmulatorAccount.h"
+#include "SilentServer.h"
 #include "TableClient.h"
 
 #include <QElapsedTimer>
-#include <arpa/inet.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 using namespace fcs::storage;
 using fcs::test::EmulatorAccount;
+using fcs::test::SilentServer;
 
 namespace {
-
-// A socket on 127.0.0.1 that listens but never accepts nor answers.
-class SilentServer {
-public:
-    SilentServer()
-    {
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof address;
-        if (m_socket >= 0 && ::bind(m_socket, reinterpret_cast<sockaddr*>(&address), length) == 0
-            && ::listen(m_socket, 8) == 0
-            && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-            m_port = ntohs(address.sin_port);
-    }
-    ~SilentServer()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    void close()
-    {
-        ::close(m_socket);
-        m_socket = -1;
-    }
-    int port() const { return m_port; }
-
-private:
-    int m_socket = -1;
-    int m_port = 0;
-};
 
 void connectTo(TableClient& client, int port)
 {
@@ -99,4 +65,31 @@ TEST(Connection, AnEndpointThatNeverAnswersFailsWithinTheRequestTimeOut)
     EXPECT_GE(timer.elapsed(), 2900);
     EXPECT_TRUE(client.lastErrorText().contains(QLatin1String("did not answer in time"))) << client.lastErrorText().toStdString();
     EXPECT_FALSE(client.lastErrorText().contains(QString::fromLatin1(EmulatorAccount::Key)));
+}
+
+TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
+{
+    SilentServer server;
+    ASSERT_GT(server.port(), 0);
+    TableClient client;
+    connectTo(client, server.port());
+
+    // A server that never answers is given up on when the deadline comes, not after 15 s.
+    client.setDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(client.listTables(), StorageError::TimedOut);
+    EXPECT_LT(timer.elapsed(), 2900);
+
+    // Once the deadline has passed, nothing is sent at all.
+    timer.restart();
+    EXPECT_EQ(client.getEntity(QStringLiteral("00148"), QStringLiteral("00001")), StorageError::TimedOut);
+    EXPECT_LT(timer.elapsed(), 500);
+    EXPECT_TRUE(client.lastErrorText().contains(QLatin1String("no time was left"))) << client.lastErrorText().toStdString();
+
+    // Without a deadline the client's own time-outs apply again.
+    client.setDeadline(std::nullopt);
+    timer.restart();
+    EXPECT_EQ(client.listTables(), StorageError::TimedOut);
+    EXPECT_GE(timer.elapsed(), 2900);
 }
