@@ -131,6 +131,17 @@ TEST_F(StartupConfigurationTest, AfterTheStartTheDatabasesLanguagesAndCoefficien
     EXPECT_DOUBLE_EQ(a.m_dCoefficient, 17.5);
 }
 
+TEST_F(StartupConfigurationTest, ALanguageWithoutItsTableDoesNotStopTheStart)
+{
+    writeProfile("[Options]\nLanguage=Klingon\n");
+    ASSERT_TRUE(start());
+    EXPECT_TRUE(messageTexts().isEmpty());
+    EXPECT_EQ(context->g_strLanguage, "Klingon");
+    EXPECT_FALSE(g_Language.IsLoaded());
+    EXPECT_EQ(g_Language.GetText(1), " ");
+    EXPECT_TRUE(g_PrintLanguage.IsLoaded());
+}
+
 TEST_F(StartupConfigurationTest, CoefficientWithoutARowIsTheDefaultAfterAMessage)
 {
     execSql("ARCHIVI/fcsorvane.mdb", "DELETE FROM COEFF");
