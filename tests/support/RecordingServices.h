@@ -44,6 +44,27 @@ public:
     bool result = true;
 };
 
+// File dialogs that answer from a script (then: cancelled) and record the titles asked.
+class RecordingFileDialogs : public fw::FileDialogs {
+public:
+    QString getOpenFileName(const QString& title) override { return answer(title); }
+    QString getSaveFileName(const QString& title, const QString&) override { return answer(title); }
+
+    QStringList asked;              // titles, in order
+    std::deque<QString> answers;    // file names to give, in order
+
+private:
+    QString answer(const QString& title)
+    {
+        asked << title;
+        if (answers.empty())
+            return QString();
+        QString a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+};
+
 class FixedClock : public fw::Clock {
 public:
     explicit FixedClock(QDateTime t) : time(std::move(t)) {}
@@ -65,15 +86,19 @@ public:
     {
         auto m = std::make_unique<RecordingMessageService>();
         auto o = std::make_unique<RecordingFileOpener>();
+        auto d = std::make_unique<RecordingFileDialogs>();
         messages = m.get();
         opener = o.get();
+        dialogs = d.get();
         fw::services().setMessages(std::move(m));
         fw::services().setFileOpener(std::move(o));
+        fw::services().setFileDialogs(std::move(d));
         fw::services().setOnline(std::make_unique<FixedOnline>(false));
     }
     ~ScopedRecordingServices() { fw::services().reset(); }
     RecordingMessageService* messages;
     RecordingFileOpener* opener;
+    RecordingFileDialogs* dialogs;
 };
 
 } // namespace fcs::test

@@ -5,7 +5,6 @@
 #include "DocTemplate.h"
 #include "MdiFrame.h"
 #include "MessageTexts.h"
-#include "RecordingFileDialogs.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
 #include "TestDocument.h"
@@ -21,7 +20,7 @@ class FrameworkAppFixture : public ::testing::Test {
 protected:
     FrameworkAppFixture() : app(QStringLiteral("Test App"))
     {
-        dialogs = installRecordingFileDialogs();
+        dialogs = services.dialogs;
         app.SetRegistryKey(QStringLiteral("TESTKEY"));
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(std::make_unique<fw::DocTemplate>(
