@@ -18,7 +18,7 @@ QString hex8(int32_t result)
 ComError::ComError(int32_t code, QString message, QString description, QString source)
     : m_code(code), m_message(std::move(message)), m_description(std::move(description)), m_source(std::move(source))
 {
-    m_what = QStringLiteral("%1 (%2)").arg(m_description).arg(m_code).toUtf8();
+    m_what = QStringLiteral("%1 (%2)").arg(m_description, QString::number(m_code)).toUtf8();
 }
 
 ComError ComError::fromSqlite(int extendedCode, const QString& description)
