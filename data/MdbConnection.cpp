@@ -43,15 +43,19 @@ bool CMdbConnection::Open(const QString& path, const QString& password, const QS
     m_connectionString = BuildConnectionString(path, password, provider, extraProperties);
     m_lastError = AdoErrorInfo();
 
+    const auto fail = [&](int code, const QString& message) {
+        m_lastError = AdoErrorInfo::fromSqlite(code, describe(message, path));
+        ReportAdoError(m_lastError);
+        return false;
+    };
     // Only an existing file opens: SQLite would otherwise make a temporary or in-memory
     // database of an empty name or ":memory:".
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.isFile()) {
-        m_lastError = AdoErrorInfo::fromSqlite(SQLITE_CANTOPEN,
-                                               describe(QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)), path));
-        ReportAdoError(m_lastError);
-        return false;
-    }
+    if (path.isEmpty() || !info.isFile())
+        return fail(SQLITE_CANTOPEN, QString::fromUtf8(sqlite3_errstr(SQLITE_CANTOPEN)));
+    // SQLite takes an empty file for an empty database; it is a damaged database file here.
+    if (info.size() == 0)
+        return fail(SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)));
 
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
@@ -64,9 +68,7 @@ bool CMdbConnection::Open(const QString& path, const QString& password, const QS
         const int code = db ? sqlite3_extended_errcode(db) : rc;
         const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(db);
-        m_lastError = AdoErrorInfo::fromSqlite(code, describe(message, path));
-        ReportAdoError(m_lastError);
-        return false;
+        return fail(code, message);
     }
     m_db = db;
     return true;

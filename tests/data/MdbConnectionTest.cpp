@@ -115,6 +115,20 @@ TEST(MdbConnection, AFileThatIsNoDatabaseFails)
     EXPECT_TRUE(services.messages->shown[0].text.contains("file is not a database"));
 }
 
+TEST(MdbConnection, AnEmptyFileIsNoDatabase)
+{
+    TempWorkspace ws;
+    ScopedRecordingServices services;
+    const QString path = ws.writeFile("ARCHIVI/fcsorvane.mdb", "");
+
+    CMdbConnection db;
+    EXPECT_FALSE(db.Open(path));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(db.LastError().result, 26);   // SQLITE_NOTADB
+    ASSERT_EQ(services.messages->shown.size(), 1u);
+    EXPECT_TRUE(services.messages->shown[0].text.contains("file is not a database: " + path));
+}
+
 TEST(MdbConnection, NeverWritesTheDatabase)
 {
     TempWorkspace ws;
