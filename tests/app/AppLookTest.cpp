@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <QStyle>
+#include <iterator>
 #include <set>
 #include <tuple>
 
@@ -14,26 +15,34 @@ class AppLookTest : public AppFixture {};
 
 TEST_F(AppLookTest, ElevenThemesThatAUserCanTellApart)
 {
+    struct Expected {
+        int commandId;
+        int themeNumber;
+        const char* menuText;
+    };
+    const Expected expected[] = {
+        {32831, 5, "Office 2007 &Blue Theme"},       {32832, 6, "Office 2007 B&lack Theme"},
+        {32833, 7, "Office 2007 &Silver Theme"},     {32834, 8, "Office 2007 &Aqua Theme"},
+        {32837, 13, "Office 2010 Bl&ue Theme"},      {32838, 14, "Office 2010 Blac&k Theme"},
+        {32839, 15, "Office 2010 Sil&ver Theme"},    {32840, 12, "Windows Scen&ic Theme"},
+        {32844, 19, "Office 2013 &White Theme"},     {32845, 20, "Office 2013 Ligh&t Gray Theme"},
+        {32846, 21, "Office 2013 &Dark Gray Theme"},
+    };
     AppContext& ctx = makeContext();
-    const auto& themes = ctx.theApp.look().themes();
-    const QStringList expectedTexts = {
-        "Office 2007 &Blue Theme",     "Office 2007 B&lack Theme",     "Office 2007 &Silver Theme",
-        "Office 2007 &Aqua Theme",     "Office 2010 Bl&ue Theme",      "Office 2010 Blac&k Theme",
-        "Office 2010 Sil&ver Theme",   "Windows Scen&ic Theme",        "Office 2013 &White Theme",
-        "Office 2013 Ligh&t Gray Theme", "Office 2013 &Dark Gray Theme"};
-    QStringList texts;
-    std::set<int> ids;
+    const AppLook& look = ctx.theApp.look();
+    ASSERT_EQ(look.themes().size(), std::size(expected));
     std::set<std::tuple<QString, QRgb, QRgb, QRgb>> looks;
-    for (const AppLookTheme& t : themes) {
-        texts << t.menuText;
-        ids.insert(t.commandId);
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const AppLookTheme& t = look.themes()[i];
+        SCOPED_TRACE(expected[i].commandId);
+        EXPECT_EQ(t.commandId, expected[i].commandId);
+        EXPECT_EQ(t.themeNumber, expected[i].themeNumber);
+        EXPECT_EQ(t.menuText, expected[i].menuText);
+        EXPECT_EQ(look.byCommand(expected[i].commandId), &t);
+        EXPECT_EQ(look.byNumber(expected[i].themeNumber), &t);
         looks.insert({t.styleName, t.window.rgb(), t.base.rgb(), t.highlight.rgb()});
     }
-    EXPECT_EQ(texts, expectedTexts);
-    EXPECT_EQ(ids.size(), 11u);
-    EXPECT_EQ(looks.size(), 11u);
-    EXPECT_EQ(ctx.theApp.look().byCommand(32837)->themeNumber, 13);
-    EXPECT_EQ(ctx.theApp.look().byCommand(32846)->themeNumber, 21);
+    EXPECT_EQ(looks.size(), std::size(expected));
 }
 
 TEST_F(AppLookTest, Theme13IsTheLookAtStartAndTheMenuSwitchesIt)

@@ -3,6 +3,7 @@
 #include "AboutDlg.h"
 #include "DocTemplate.h"
 #include "MainFrame.h"
+#include "RecentFileList.h"
 #include "CMIRANTUDoc.h"
 
 #include <QLabel>
@@ -63,6 +64,16 @@ TEST_F(StartupTest, VersionValuesAreRewrittenAtEveryStart)
                                                                       QRegularExpression::CaseInsensitiveOption)).size(), 1)
                 << entry;
     }
+}
+
+TEST_F(StartupTest, TheRecentFileListKeepsFourFiles)
+{
+    writeProfile("[Recent File List]\nFile1=/a\nFile2=/b\nFile3=/c\nFile4=/d\nFile5=/e\n");
+    ASSERT_TRUE(start());
+    const fw::RecentFileList* recent = context->theApp.recentFiles();
+    ASSERT_NE(recent, nullptr);
+    EXPECT_EQ(recent->size(), 4);
+    EXPECT_EQ(recent->files(), QStringList({"/a", "/b", "/c", "/d"}));
 }
 
 TEST_F(StartupTest, TheAboutBoxShowsTheVersionOfTheProfile)
