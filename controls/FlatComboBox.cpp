@@ -72,6 +72,14 @@ void CFlatComboBox::showPopup()
     QComboBox::showPopup();
 }
 
+void CFlatComboBox::hidePopup()
+{
+    QComboBox::hidePopup();
+    // A press that opened the list never sees its release: the list takes it.
+    if (m_pressed)
+        EndPress();
+}
+
 void CFlatComboBox::mouseMoveEvent(QMouseEvent* event)
 {
     m_hoverTimer.start(kHoverPeriodMs, this);
@@ -87,12 +95,15 @@ void CFlatComboBox::mousePressEvent(QMouseEvent* event)
 
 void CFlatComboBox::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        m_pressed = false;
-        m_paintedState = BorderState::Flat;
-        update();
-    }
+    if (event->button() == Qt::LeftButton)
+        EndPress();
     QComboBox::mouseReleaseEvent(event);
+}
+
+void CFlatComboBox::EndPress()
+{
+    m_pressed = false;
+    PaintState(BorderState::Flat);
 }
 
 void CFlatComboBox::timerEvent(QTimerEvent* event)

@@ -42,6 +42,7 @@ signals:
 
 public:
     void showPopup() override;
+    void hidePopup() override;
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -68,6 +69,8 @@ protected:
 
 private:
     void PaintState(BorderState state);
+    // The end of a left-button press: the frame is drawn flat again.
+    void EndPress();
     static void ReadDropDownButtonWidth();
 
     bool m_pressed = false;

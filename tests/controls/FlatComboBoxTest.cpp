@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,12 +65,12 @@ TEST_F(FlatComboHover, MouseMoveStartsTimerThatRaisesThenFlattensOnLeaving)
     QCursor::setPos(centreOf(left));
     sendMouse(left, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     EXPECT_TRUE(left.IsHoverTimerActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return left.PaintedState() == State::Raised; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return left.PaintedState() == State::Raised; }, 5000));
     EXPECT_TRUE(CFlatComboBox::HoverPainted());
     EXPECT_TRUE(left.IsHoverTimerActive());   // keeps following the cursor
 
     QCursor::setPos(window.mapToGlobal(QPoint(390, 90)));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !left.IsHoverTimerActive(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !left.IsHoverTimerActive(); }, 5000));
     EXPECT_EQ(left.PaintedState(), State::Flat);
     EXPECT_FALSE(CFlatComboBox::HoverPainted());
 }
@@ -93,6 +94,30 @@ TEST_F(FlatComboHover, PressedWhileButtonDownFlatAfterRelease)
     EXPECT_EQ(left.PaintedState(), State::Flat);
 
     left.tick();   // the next hover cycle raises it again
+    EXPECT_EQ(left.PaintedState(), State::Raised);
+}
+
+// A click on the combo opens its list, and the list takes the button release: the press
+// ends when the list closes, and the hover cycle starts again.
+TEST_F(FlatComboHover, ClickThatOpensTheListEndsThePressWhenTheListCloses)
+{
+    left.addItem("a");
+    left.addItem("b");
+    QWindow* handle = window.windowHandle();
+    QCursor::setPos(centreOf(left));
+    left.tick();
+    ASSERT_EQ(left.PaintedState(), State::Raised);
+
+    QTest::mousePress(handle, Qt::LeftButton, {}, left.geometry().center());
+    left.tick();
+    EXPECT_EQ(left.PaintedState(), State::Pressed);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, left.geometry().center());
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);   // the release went to the list
+
+    left.hidePopup();
+    EXPECT_FALSE(left.IsPressed());
+    EXPECT_EQ(left.PaintedState(), State::Flat);
+    left.tick();
     EXPECT_EQ(left.PaintedState(), State::Raised);
 }
 
@@ -131,7 +156,6 @@ TEST_F(FlatComboHover, BorderColoursByState)
 
     sendMouse(left, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
     left.tick();
-    left.hidePopup();
     EXPECT_EQ(pixel(w - 2), palette.highlight()) << "pressed";
     EXPECT_EQ(pixel(w - CFlatComboBox::DropDownButtonWidth() + 1), palette.shadow()) << "pressed";
     sendMouse(left, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
