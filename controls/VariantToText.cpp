@@ -41,10 +41,16 @@ const char* findName(const TypeName (&table)[N], uint16_t code)
     return nullptr;
 }
 
-// A date value: whole days since 1899-12-30, as month, day and two-digit year.
+// A date value: whole days since 1899-12-30 (the fraction is the time of day, before that
+// day as after it), as month, day and two-digit year. Values outside the years 100 to 9999
+// are no date and give no text.
 QString dateText(double oleDate)
 {
-    const QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(oleDate)));
+    constexpr double kBeforeFirstDay = -657435.0;   // 0100-01-01 is day -657434
+    constexpr double kAfterLastDay = 2958466.0;     // 9999-12-31 is day 2958465
+    if (!(oleDate > kBeforeFirstDay && oleDate < kAfterLastDay))
+        return {};
+    const QDate day = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::trunc(oleDate)));
     return day.toString(QStringLiteral("MM dd yy"));
 }
 

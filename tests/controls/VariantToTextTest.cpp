@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,10 @@ TEST(VariantToText, ByType)
         {Variant::fromDouble(3.14159), "3.14"},
         {Variant::fromDouble(1000), "1000.00"},
         {raw<double>(VT_DATE, 45000.75), "03 15 23"},
+        {raw<double>(VT_DATE, -0.5), "12 30 99"},             // before day 0 the fraction is still the time
+        {raw<double>(VT_DATE, -1.25), "12 29 99"},
+        {raw<double>(VT_DATE, std::nan("")), ""},             // no date at all
+        {raw<double>(VT_DATE, 1e300), ""},
         {Variant::fromString(QString::fromUtf8("kcal/h °C")), "kcal/h °C"},
         {Variant::fromBool(true), "TRUE"},
         {Variant::fromBool(false), "FALSE"},
