@@ -24,6 +24,16 @@ double moistSpecificHeat(double t, double w)
     return ((1835.0 - t * 3.67e-7) * w + air::dryAirSpecificHeat(t)) / (w + 1.0);
 }
 
+// Enthalpy change per kelvin of air at constant humidity ratio between t1 and t2.
+double meanSpecificHeat(double t1, double t2, double w)
+{
+    if (std::fabs(t2 - t1) < 1.0) {
+        const double mid = 0.5 * (t1 + t2);
+        return air::enthalpy(mid + 0.5, w) - air::enthalpy(mid - 0.5, w);
+    }
+    return (air::enthalpy(t2, w) - air::enthalpy(t1, w)) / (t2 - t1);
+}
+
 } // namespace
 
 AirStream airStream(const CoilCase& c, const CoilSurfaces& surfaces, double meanSurfaceTemperature)
@@ -41,9 +51,11 @@ AirStream airStream(const CoilCase& c, const CoilSurfaces& surfaces, double mean
     a.dryMassFlow = moistMassFlow / (1.0 + a.inletHumidityRatio);
     a.faceVelocity = volumeFlow / surfaces.faceArea;
     a.massFlux = moistMassFlow / surfaces.minFlowArea;
-    // Air properties at the mean of the air inlet and the surface.
+    // Air properties at the mean of the air inlet and the surface. The specific heat is the
+    // mean over the whole span from the inlet to the surface, so that air brought to the
+    // surface temperature has exactly the enthalpy of air at that temperature.
     const double film = 0.5 * (a.inletTemperature + meanSurfaceTemperature);
-    a.specificHeat = air::enthalpy(film + 0.5, a.inletHumidityRatio) - air::enthalpy(film - 0.5, a.inletHumidityRatio);
+    a.specificHeat = meanSpecificHeat(a.inletTemperature, meanSurfaceTemperature, a.inletHumidityRatio);
     const double mu = air::viscosity(film);
     const double cp = moistSpecificHeat(film, a.inletHumidityRatio);
     const double prandtl = mu * cp / air::conductivity(film);

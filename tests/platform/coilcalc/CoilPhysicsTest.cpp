@@ -112,6 +112,22 @@ TEST(CoilPhysics, LeavingAirStaysBetweenWaterAndAirAndNeverAboveSaturation)
     }
 }
 
+TEST(CoilPhysics, PressurisedHotWaterWarmsTheAirAtMostToItsOwnTemperature)
+{
+    // A deep coil at a low air flow brings the air within a fraction of a kelvin of the
+    // water, however far apart the two start.
+    CoilRecord hot = fanCoil(8.0, 8, 560, 4, 150);
+    for (double water : {100.0, 130.0, 155.0}) {
+        atHeatingRating(hot)[17] = water;
+        const CoilOutput o = calculate(withWaterFlow(hot, 2000));
+        ASSERT_NE(o.ok, 0) << water << " degC: code " << o.errorCode();
+        EXPECT_LT(o[2], water) << water << " degC";
+        EXPECT_GT(o[2], water - 1.0) << water << " degC";
+        const Balance b = balance(hot, o);
+        EXPECT_NEAR(b.air, o[0], 0.005 * o[0]) << water << " degC";
+    }
+}
+
 TEST(CoilPhysics, DryAirGivesADryCoilAndHumidAirAGrowingWetSurface)
 {
     double lastCapacity = 0, lastWetted = 0;
