@@ -1,7 +1,9 @@
 // The rules the program's reading of the catalogue relies on: unit ids and order, id
-// ranges, coil pairs, pressure rows, speed order, model lists of the accessories,
-// dimension rows and worksheet names.
+// ranges, names of the combo key columns, coil pairs, pressure rows, speed order, model
+// lists of the accessories, dimension rows and worksheet names.
 #include "CatalogDatabases.h"
+
+#include "MdbRecordset.h"
 
 #include <QCollator>
 #include <QRegularExpression>
@@ -78,6 +80,25 @@ TEST_F(CatalogRules, IdsKeepClearOfTheValuesWithAMeaning)
     // the four kinds of series are all there
     for (const char* kind : {"CURVE = 0 AND CERTIFICATA = 0", "CERTIFICATA = 1", "CURVE = 1 AND VOLT010 = 0", "CURVE = 1 AND VOLT010 = 1"})
         EXPECT_FALSE(queryRows(product, QString("SELECT * FROM SERIE WHERE ") + kind).empty()) << kind;
+}
+
+TEST_F(CatalogRules, ComboKeyColumnsNameAPlainSearch)
+{
+    // A combo finds its item's row by "<name of column 0>=<id>"; a name holding an upper-case
+    // "OR" or "AND" would turn that search into a filter.
+    struct Table {
+        CMdbConnection* db;
+        const char* sql;
+    };
+    for (const Table& t : {Table{&product, "SELECT * FROM [VERSIONE]"},
+                           Table{&product, "SELECT * FROM [UNITA DI MISURA - DETAIL]"},
+                           Table{&language, "SELECT * FROM LINGUAGGI"}}) {
+        CMdbRecordset rs(*t.db);
+        ASSERT_TRUE(rs.OpenSql(t.sql)) << t.sql;
+        const QString key = rs.GetFieldName(0);
+        EXPECT_FALSE(key.isEmpty()) << t.sql;
+        EXPECT_FALSE(key.contains("OR") || key.contains("AND")) << t.sql << ": " << key.toStdString();
+    }
 }
 
 TEST_F(CatalogRules, AccessoryModelListsMatchOnlyTheirModels)
