@@ -148,6 +148,15 @@ TEST_F(StartupConfigurationTest, CoefficientWithoutARowIsTheDefaultAfterAMessage
     ASSERT_TRUE(start());
     EXPECT_EQ(messageTexts(), QStringList({"Parametri calcolo non trovati"}));
     EXPECT_DOUBLE_EQ(app().m_dCoefficient, 20.0);
+    stop();
+
+    // Without the table the start goes on in the same way, after the data layer's boxes.
+    execSql("ARCHIVI/fcsorvane.mdb", "DROP TABLE COEFF");
+    services.messages->shown.clear();
+    ASSERT_TRUE(start());
+    ASSERT_FALSE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts().last(), "Parametri calcolo non trovati");
+    EXPECT_DOUBLE_EQ(app().m_dCoefficient, 20.0);
 }
 
 TEST_F(StartupConfigurationTest, ACoilLibraryThatRefusesToInitialiseStopsTheProgram)
