@@ -95,9 +95,11 @@ bool CCloudManager::ListTablesWithFallback()
     const int code = m_table.listTables();
     if (code == fcs::storage::StorageError::Ok)
         return true;
-    // A service that does not answer at all is not asked again: the start-up must not wait
-    // for a second time-out.
-    if (code != fcs::storage::StorageError::TimedOut) {
+    // Plain HTTP is tried only where the client may use it (an endpoint on this computer);
+    // the account's own endpoints stay on HTTPS, so the clients remain usable. A service that
+    // does not answer at all is not asked again: the start-up must not wait for a second
+    // time-out.
+    if (code != fcs::storage::StorageError::TimedOut && m_table.plainHttpAllowed()) {
         m_table.setUseHttps(false);
         if (m_table.listTables() == fcs::storage::StorageError::Ok)
             return true;

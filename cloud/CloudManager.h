@@ -59,8 +59,9 @@ protected:
     // Account name and key of the table and blob clients, the table listing with its
     // connection-setting fallback, and REMOTEOFFERCTA as current table after a listing.
     void ConnectClients(const QString& accountName, const QString& accessKey);
-    // Lists the tables, with HTTPS first and without it when that fails; true when a listing
-    // succeeded, else m_strLastError holds the last failure.
+    // Lists the tables, with HTTPS first and, for an endpoint on this computer, without it
+    // when that fails; true when a listing succeeded, else m_strLastError holds the last
+    // failure.
     bool ListTablesWithFallback();
     void SetClientError(const fcs::storage::StorageClient& client);
     // Every request of both clients must be done by the deadline (nullopt: no deadline).

@@ -103,6 +103,12 @@ int StorageClient::setUseHttps(bool on)
     return succeed();
 }
 
+bool StorageClient::plainHttpAllowed() const
+{
+    const auto endpoint = ServiceEndpoint::forClient(m_endpoint, m_accountName, m_service);
+    return endpoint && endpoint->isLoopback();
+}
+
 void StorageClient::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     m_http->setDeadline(deadline);

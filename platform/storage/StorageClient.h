@@ -58,6 +58,9 @@ public:
     // The HTTPS on/off setting (table setting 53, blob setting 72); on by default.
     int setUseHttps(bool on);
     bool useHttps() const { return m_useHttps; }
+    // Whether requests may go over plain HTTP at all: only to an endpoint on this computer.
+    // The account's standard endpoints never qualify.
+    bool plainHttpAllowed() const;
 
     // The URL the next request goes to (scheme by the HTTPS setting, no trailing slash);
     // empty when no account name is set and no endpoint given.

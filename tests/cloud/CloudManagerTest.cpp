@@ -168,19 +168,23 @@ TEST_F(CloudStartTest, OfflineConfiguresBothClientsWithoutListing)
 }
 
 // A configuration written with another pass phrase gives an account name that the client
-// refuses; both listings fail without a request, and the second failure is kept.
-TEST_F(CloudStartTest, ConfigurationOfAnotherPassPhraseFailsBothListings)
+// refuses, so the listing fails without a request. The account's standard endpoint is not on
+// this computer: no plain-HTTP listing follows, and both clients stay on HTTPS, where they
+// can still work once they are given a usable account.
+TEST_F(CloudStartTest, ConfigurationOfAnotherPassPhraseFailsTheListingAndStaysOnHttps)
 {
     WriteCloudConfig(kEmulatorConfig, "another phrase");
     SetOnline(true);
     manager.StartCloud();
-    EXPECT_TRUE(manager.m_strLastError.startsWith("Error [")) << manager.m_strLastError.toStdString();
-    EXPECT_TRUE(manager.m_strLastError.endsWith("\n"));
+    EXPECT_EQ(manager.m_strLastError,
+              QStringLiteral("Error [%1]: %2\n")
+                  .arg(fcs::storage::StorageError::NotConfigured)
+                  .arg(manager.m_table.lastErrorText()));
     EXPECT_FALSE(manager.m_strLastError.contains(kEmulatorKey));
     EXPECT_TRUE(manager.m_table.tableName().isEmpty());
     EXPECT_FALSE(manager.m_table.m_bTableFound);
-    EXPECT_FALSE(manager.m_table.useHttps());
-    EXPECT_FALSE(manager.m_blob.useHttps());
+    EXPECT_TRUE(manager.m_table.useHttps());
+    EXPECT_TRUE(manager.m_blob.useHttps());
 }
 
 TEST_F(CloudStartTest, BlobContainerOfTheApplication)

@@ -102,10 +102,18 @@ TEST(RequestForm, StandardEndpointsFollowTheAccountAndTheHttpsSetting)
 
 TEST(RequestForm, PlainHttpIsRefusedForAnEndpointOffThisComputer)
 {
+    TableClient standard;
+    EXPECT_FALSE(standard.plainHttpAllowed()) << "no endpoint at all";
+    ASSERT_EQ(standard.setAccountName(QStringLiteral("fcsorvanetest")), 0);
+    EXPECT_FALSE(standard.plainHttpAllowed()) << "the account's standard endpoint";
+    ASSERT_EQ(standard.setEndpoint(QStringLiteral("http://127.0.0.1:10002/devstoreaccount1")), 0);
+    EXPECT_TRUE(standard.plainHttpAllowed());
+
     for (const QString& endpoint : {QStringLiteral("http://storage.invalid/acct"), QStringLiteral("127.0.0.1.storage.invalid")}) {
         TableClient table;
         connectTo(table, endpoint, false);
         ASSERT_EQ(table.setTableName(QStringLiteral("APPLICATIONS")), 0);
+        EXPECT_FALSE(table.plainHttpAllowed());
         EXPECT_EQ(table.listTables(), StorageError::InsecureEndpoint);
         EXPECT_EQ(table.getEntity(QStringLiteral("00148"), QStringLiteral("00001")), StorageError::InsecureEndpoint);
         EXPECT_TRUE(table.lastErrorText().contains(QLatin1String("Plain HTTP is refused")))
