@@ -72,6 +72,12 @@ TEST_F(StartupConfigurationTest, AFirstStartFillsInExactlyTheDefaultsOfTheProfil
     stop();
 
     const fw::Profile p = profileOnDisk();
+    // No other section: nothing else (cloud settings, secrets) is written at start-up.
+    QStringList sections = p.Sections();
+    for (QString& name : sections)
+        name = name.toLower();
+    sections.sort();
+    EXPECT_EQ(sections, QStringList({"options", "path", "settings"}));
     EXPECT_EQ(entryNames(p, "Path"),
               QSet<QString>({"DocPath", "Installation", "SharedMDBPath", "ReportPath", "PDFPath", "RTFPath"}));
     EXPECT_EQ(entryNames(p, "Options"),
