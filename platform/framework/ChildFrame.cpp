@@ -35,6 +35,15 @@ Document* ChildFrame::document() const
     return m_view ? m_view->GetDocument() : nullptr;
 }
 
+ChildFrame* ChildFrame::frameOf(View* view)
+{
+    auto* widget = dynamic_cast<WidgetView*>(view);
+    for (QWidget* p = widget ? widget->parentWidget() : nullptr; p; p = p->parentWidget())
+        if (auto* frame = qobject_cast<ChildFrame*>(p))
+            return frame;
+    return nullptr;
+}
+
 void ChildFrame::closeWithoutAsking()
 {
     m_askOnClose = false;

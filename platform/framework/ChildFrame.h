@@ -10,6 +10,7 @@ namespace fw {
 
 class DocTemplate;
 class Document;
+class View;
 class WidgetView;
 
 class ChildFrame : public QMdiSubWindow {
@@ -22,6 +23,8 @@ public:
     void attach(WidgetView* view, DocTemplate* docTemplate);
     WidgetView* view() const { return m_view; }
     Document* document() const;
+    // The frame that holds `view`; null when the view is not shown in a frame.
+    static ChildFrame* frameOf(View* view);
 
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }

@@ -82,7 +82,6 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
         doc->SetModifiedFlag(false);
         NotifyPathUsed(doc->GetPathName());
     }
-    frame->setWindowTitle(doc->GetTitle());
     frame->view()->OnInitialUpdate();
     // Document windows fill their area, as its tabs.
     frame->showMaximized();
@@ -119,12 +118,8 @@ void DocTemplate::CloseAllDocuments()
     std::vector<ChildFrame*> frames;
     for (const auto& doc : m_documents)
         for (View* v : doc->views())
-            if (auto* w = dynamic_cast<WidgetView*>(v))
-                for (QWidget* p = w->parentWidget(); p; p = p->parentWidget())
-                    if (auto* f = qobject_cast<ChildFrame*>(p)) {
-                        frames.push_back(f);
-                        break;
-                    }
+            if (ChildFrame* f = ChildFrame::frameOf(v))
+                frames.push_back(f);
     for (ChildFrame* f : frames)
         delete f;
     m_documents.clear();

@@ -1,5 +1,7 @@
 #include "Document.h"
 
+#include "ChildFrame.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -61,7 +63,15 @@ void Document::RemoveView(View* view)
 void Document::SetPathName(const QString& path)
 {
     m_pathName = path;
-    m_title = path.isEmpty() ? QString() : QFileInfo(path).fileName();
+    SetTitle(path.isEmpty() ? QString() : QFileInfo(path).fileName());
+}
+
+void Document::SetTitle(const QString& title)
+{
+    m_title = title;
+    for (View* v : m_views)
+        if (ChildFrame* frame = ChildFrame::frameOf(v))
+            frame->setWindowTitle(m_title);
 }
 
 View::~View()

@@ -47,7 +47,8 @@ public:
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_title; }
-    void SetTitle(const QString& title) { m_title = title; }
+    // The title also becomes the caption of every frame that shows the document.
+    void SetTitle(const QString& title);
 
     DocTemplate* GetDocTemplate() const { return m_template; }
 
