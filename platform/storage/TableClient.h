@@ -95,7 +95,8 @@ public:
     // "$filter=<OData filter>" (and optionally "$select=" or "$top=", joined by "&").
     // Blanks may be written as "%20" (any %XX is decoded); the client encodes every
     // parameter again itself, so nothing in a value can add a parameter or change the URL.
-    // An "&" splits the query only where a "$name=" follows. An empty text, or an empty
+    // An "&" splits the query only outside a quoted literal and where a "$name=" follows,
+    // so a value between quotes (its own quotes doubled) stays whole. An empty text, or an empty
     // query, removes the filter. Clears the continuation.
     int configure(const QString& setting);
     QString queryFilter() const { return m_filter; }

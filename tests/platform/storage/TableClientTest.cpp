@@ -197,8 +197,10 @@ TEST_F(TableClientTest, KeysWithBlanksQuotesAndOtherCharactersAreAddressedExactl
 
 TEST_F(TableClientTest, FilterValuesStayInsideTheirLiteral)
 {
-    // "&", "=", "#" and "?" in a value neither end the filter nor add a parameter.
-    const QString rows[] = {QStringLiteral("a&b=c"), QStringLiteral("y#1?z=2"), QStringLiteral("plain")};
+    // "&", "=", "#" and "?" in a value neither end the filter nor add a parameter, not even
+    // where an option name follows the "&".
+    const QString rows[] = {QStringLiteral("a&b=c"), QStringLiteral("y#1?z=2"), QStringLiteral("plain"),
+                            QStringLiteral("q&$top=1")};
     for (const QString& row : rows)
         ASSERT_EQ(client.insertEntity(QStringLiteral("p"), row.contains(u'#') ? QStringLiteral("hash") : row), 0);
     ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=RowKey%20eq%20'a&b=c'")), 0);
@@ -206,9 +208,14 @@ TEST_F(TableClientTest, FilterValuesStayInsideTheirLiteral)
     ASSERT_EQ(client.entityCount(), 1);
     EXPECT_EQ(client.rowKey(), QStringLiteral("a&b=c"));
 
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=RowKey%20eq%20'q&$top=1'")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), 1);
+    EXPECT_EQ(client.rowKey(), QStringLiteral("q&$top=1"));
+
     ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=RowKey%20ne%20'y#1?z=2'%20and%20PartitionKey%20eq%20'p'")), 0);
     ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
-    EXPECT_EQ(client.entityCount(), 3);
+    EXPECT_EQ(client.entityCount(), 4);
 }
 
 TEST_F(TableClientTest, AMissingEntityGivesNotFoundAndNoCurrentEntity)
