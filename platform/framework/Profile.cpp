@@ -118,6 +118,7 @@ bool Profile::WriteProfileString(const QString& section, const QString& entry, c
     if (section.isEmpty() || entry.isEmpty() || entry.contains(QLatin1Char('='))
         || entry.contains(QLatin1Char('\n')) || section.contains(QLatin1Char('\n')))
         return false;
+    refreshBeforeWrite();
     Section& s = sectionFor(section);
     auto it = std::find_if(s.entries.begin(), s.entries.end(),
                            [&](const Entry& e) { return sameName(e.name, entry); });
@@ -135,6 +136,7 @@ bool Profile::WriteProfileInt(const QString& section, const QString& entry, int 
 
 bool Profile::RemoveProfileEntry(const QString& section, const QString& entry)
 {
+    refreshBeforeWrite();
     const Section* found = findSection(section);
     if (!found)
         return true;
@@ -159,6 +161,14 @@ QStringList Profile::Entries(const QString& section) const
         for (const Entry& e : s->entries)
             names << e.name;
     return names;
+}
+
+void Profile::refreshBeforeWrite()
+{
+    // A file that is there but cannot be read leaves the values as they were read last.
+    QFile file(m_filePath);
+    if (!file.exists() || file.open(QIODevice::ReadOnly))
+        Reload();
 }
 
 bool Profile::save() const

@@ -3,7 +3,8 @@
 // ($XDG_CONFIG_HOME, else ~/.config) + "/DORMIKASTEL/<application name>.ini".
 // Section and value names ignore case, as the registry does ("Options" and "OPTIONS" are
 // one section, "PDFPath" and "PdfPath" one value); the spelling seen first is kept in the
-// file. Every write goes to the file at once.
+// file. Every write goes to the file at once, and changes only its own value there: what
+// another writer (a second instance of the program) has put into the file since is kept.
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -49,6 +50,8 @@ private:
     const Section* findSection(const QString& name) const;
     Section& sectionFor(const QString& name);
     const Entry* findEntry(const QString& section, const QString& entry) const;
+    // Takes up what the file holds now, before one value of it is changed.
+    void refreshBeforeWrite();
     bool save() const;
 
     QString m_filePath;

@@ -91,6 +91,24 @@ TEST(Profile, ValuesSurviveTheFileWhateverTheyHold)
     EXPECT_TRUE(readAll(file).contains("V0=.\\ARCHIVI\\\n"));
 }
 
+TEST(Profile, AWriteKeepsWhatAnotherWriterPutIntoTheFile)
+{
+    fcs::test::TempWorkspace ws;
+    const QString file = ws.filePath("p.ini");
+    Profile first(file);
+    Profile second(file);   // read before the first one wrote anything
+    ASSERT_TRUE(first.WriteProfileString("Options", "UserName", "Rossi"));
+    ASSERT_TRUE(first.WriteProfileString("Recent File List", "File1", "/a"));
+    ASSERT_TRUE(second.WriteProfileString("Options", "Language", "English"));
+    ASSERT_TRUE(second.RemoveProfileEntry("Recent File List", "File1"));
+
+    const Profile reread(file);
+    EXPECT_EQ(reread.GetProfileString("Options", "UserName"), "Rossi");
+    EXPECT_EQ(reread.GetProfileString("Options", "Language"), "English");
+    EXPECT_FALSE(reread.HasEntry("Recent File List", "File1"));
+    EXPECT_EQ(second.GetProfileString("Options", "UserName"), "Rossi");
+}
+
 TEST(Profile, RefusesNamesThatWouldBreakTheFile)
 {
     fcs::test::TempWorkspace ws;
