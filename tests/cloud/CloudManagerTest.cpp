@@ -3,6 +3,7 @@
 #include "CloudEmulator.h"
 #include "CloudManager.h"
 #include "CloudPassPhrase.h"
+#include "HttpsRefusingServer.h"
 #include "RecordingServices.h"
 #include "SilentServer.h"
 #include "TempWorkspace.h"
@@ -284,23 +285,54 @@ TEST_F(CloudEmulatorTest, NoApplicationsTableGivesZeroAndDefaults)
     EXPECT_EQ(manager.m_table.tableName(), kRemoteOffersTable);
 }
 
-TEST_F(CloudStartTest, AServiceThatNeverAnswersHoldsTheStartUpForAtMostItsBudget)
+// A slow peer on 127.0.0.1 behind the program's cloud steps of the start-up.
+class CloudStartBudgetTest : public CloudStartTest {
+protected:
+    // Runs StartCloud, SetBlobContainer and ReadApplicationRecord against the port; returns
+    // the milliseconds they took together and keeps the listing's error text.
+    qint64 StartUpAgainst(int port)
+    {
+        const QString endpoint = QStringLiteral("http://127.0.0.1:%1/devstoreaccount1").arg(port);
+        manager.SetStorageEndpoints(endpoint, endpoint);
+        WriteCloudConfig(kEmulatorConfig, kDefaultCloudPassPhrase);
+        SetOnline(true);
+        QElapsedTimer timer;
+        timer.start();
+        manager.StartCloud();
+        listingError = manager.m_strLastError;
+        manager.SetBlobContainer();
+        ApplicationRecord record;
+        recordResult = manager.ReadApplicationRecord(record);
+        return timer.elapsed();
+    }
+
+    static qint64 BudgetMs() { return std::chrono::milliseconds(CCloudManager::kStartupBudget).count(); }
+
+    QString listingError;
+    int recordResult = 0;
+};
+
+TEST_F(CloudStartBudgetTest, AServiceThatNeverAnswersHoldsTheStartUpForAtMostItsBudget)
 {
     SilentServer server;
     ASSERT_GT(server.port(), 0);
-    const QString endpoint = QStringLiteral("http://127.0.0.1:%1/devstoreaccount1").arg(server.port());
-    manager.SetStorageEndpoints(endpoint, endpoint);
-    WriteCloudConfig(kEmulatorConfig, kDefaultCloudPassPhrase);
-    SetOnline(true);
-
-    QElapsedTimer timer;
-    timer.start();
-    manager.StartCloud();
-    manager.SetBlobContainer();
-    ApplicationRecord record;
-    manager.ReadApplicationRecord(record);
-    EXPECT_LT(timer.elapsed(), std::chrono::milliseconds(CCloudManager::kStartupBudget).count() + 1000);
+    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + 1000);
+    EXPECT_EQ(recordResult, -1);
     EXPECT_FALSE(manager.m_table.m_bTableFound);
-    EXPECT_FALSE(manager.m_strLastError.isEmpty());   // kept, never shown
+    EXPECT_FALSE(listingError.isEmpty());   // kept, never shown
+    EXPECT_TRUE(services.messages->shown.empty());
+}
+
+// HTTPS fails at once and the plain-HTTP listing then meets a service that never answers:
+// the start-up's budget, not the 15 s of a request, ends the wait.
+TEST_F(CloudStartBudgetTest, APlainListingThatNeverEndsIsCutAtTheBudget)
+{
+    HttpsRefusingServer server;
+    ASSERT_GT(server.port(), 0);
+    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + 1000);
+    EXPECT_EQ(recordResult, -1);
+    EXPECT_FALSE(manager.m_table.useHttps()) << "the plain-HTTP listing was tried";
+    EXPECT_TRUE(listingError.startsWith(QStringLiteral("Error [%1]: ").arg(fcs::storage::StorageError::TimedOut)))
+        << listingError.toStdString();
     EXPECT_TRUE(services.messages->shown.empty());
 }
