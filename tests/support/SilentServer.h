@@ -1,6 +1,8 @@
 #pragma once
-// A socket on 127.0.0.1 that listens but never accepts nor answers: a peer that is there
-// and says nothing, for time-out tests. close() turns it into a port nobody listens on.
+// Test peers on 127.0.0.1.
+//  LoopbackListener: a listening TCP socket on a free port.
+//  SilentServer: a peer that is there and says nothing (it listens but never accepts nor
+//  answers), for time-out tests; close() turns it into a port nobody listens on.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -8,9 +10,9 @@
 
 namespace fcs::test {
 
-class SilentServer {
+class LoopbackListener {
 public:
-    SilentServer()
+    LoopbackListener()
     {
         m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -22,24 +24,24 @@ public:
             && ::getsockname(m_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0)
             m_port = ntohs(address.sin_port);
     }
-    ~SilentServer()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-    }
-    SilentServer(const SilentServer&) = delete;
-    SilentServer& operator=(const SilentServer&) = delete;
+    ~LoopbackListener() { close(); }
+    LoopbackListener(const LoopbackListener&) = delete;
+    LoopbackListener& operator=(const LoopbackListener&) = delete;
 
     void close()
     {
-        ::close(m_socket);
+        if (m_socket >= 0)
+            ::close(m_socket);
         m_socket = -1;
     }
-    int port() const { return m_port; }
+    int socket() const { return m_socket; }
+    int port() const { return m_port; }   // 0 when the socket could not be set up
 
 private:
     int m_socket = -1;
     int m_port = 0;
 };
+
+class SilentServer : public LoopbackListener {};
 
 } // namespace fcs::test
