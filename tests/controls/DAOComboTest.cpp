@@ -1,6 +1,6 @@
 #include "ComboDescrC.h"
 #include "DAOCombo.h"
-#include "FixtureDatabase.h"
+#include "SqliteFixture.h"
 #include "Language.h"
 #include "MdbConnection.h"
 #include "MdbRecordset.h"
@@ -67,7 +67,7 @@ class DAOComboTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(db.Open(fcs::test::CreateFixtureDatabase(workspace, "fcsorvane.mdb", kProductSql)));
+        ASSERT_TRUE(db.Open(fcs::test::CreateSqliteDatabase(workspace.filePath("fcsorvane.mdb"), kProductSql)));
     }
 
     // A combo attached to the fixture and filled from `sql`.
@@ -120,7 +120,7 @@ TEST_F(DAOComboTest, EmptyResultKeepsThePreviousItemsUnlessEmptiedFirst)
 TEST_F(DAOComboTest, SecondSetConnectionIsIgnored)
 {
     CMdbConnection other;
-    ASSERT_TRUE(other.Open(fcs::test::CreateFixtureDatabase(workspace, "language.mdb", kLanguageListSql)));
+    ASSERT_TRUE(other.Open(fcs::test::CreateSqliteDatabase(workspace.filePath("language.mdb"), kLanguageListSql)));
     CDAOCombo combo;
     combo.SetConnection(db, 0, 1);
     combo.SetConnection(other, 1, 0);

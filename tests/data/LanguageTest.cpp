@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-using fcs::test::createDatabase;
+using fcs::test::CreateSqliteDatabase;
 
 namespace {
 
@@ -126,7 +126,7 @@ TEST_F(Language, AClosedConnectionChangesNothing)
 
 TEST_F(Language, LoadingOnAnotherConnectionReadsThatDatabase)
 {
-    createDatabase(ws.filePath("other.mdb"),
+    CreateSqliteDatabase(ws.filePath("other.mdb"),
                    "CREATE TABLE Italiano (IDDESCR INTEGER PRIMARY KEY, C TEXT, T TEXT); INSERT INTO Italiano VALUES (930, '', 'Altro');");
     CMdbConnection other;
     ASSERT_TRUE(other.Open(ws.filePath("other.mdb")));

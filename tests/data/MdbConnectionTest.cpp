@@ -7,7 +7,7 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-using fcs::test::createDatabase;
+using fcs::test::CreateSqliteDatabase;
 using fcs::test::ScopedRecordingServices;
 using fcs::test::TempWorkspace;
 
@@ -54,7 +54,7 @@ TEST(MdbConnection, OpensAnExistingFileAndKeepsItsConnectionString)
 {
     TempWorkspace ws;
     ScopedRecordingServices services;
-    const QString path = createDatabase(ws.filePath("fcsorvane.mdb"), "CREATE TABLE COEFF (C REAL); INSERT INTO COEFF VALUES (20.5);");
+    const QString path = CreateSqliteDatabase(ws.filePath("fcsorvane.mdb"), "CREATE TABLE COEFF (C REAL); INSERT INTO COEFF VALUES (20.5);");
 
     CMdbConnection db;
     ASSERT_TRUE(db.Open(path, "secret"));   // SQLite has no password: it is accepted and not applied
@@ -133,7 +133,7 @@ TEST(MdbConnection, NeverWritesTheDatabase)
 {
     TempWorkspace ws;
     ScopedRecordingServices services;
-    const QString path = createDatabase(ws.filePath("p.mdb"), "CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (1);");
+    const QString path = CreateSqliteDatabase(ws.filePath("p.mdb"), "CREATE TABLE T (A INTEGER); INSERT INTO T VALUES (1);");
     CMdbConnection db;
     ASSERT_TRUE(db.Open(path));
     CMdbRecordset rs(db);

@@ -2,7 +2,6 @@
 #include "ProductFixture.h"
 
 #include <QStringList>
-#include <sqlite3.h>
 
 namespace {
 
@@ -131,7 +130,7 @@ TEST_F(MdbRecordset, NoCurrentRecordIsAnError)
 
 TEST_F(MdbRecordset, AnErrorWhileReadingIsShownAsAComError)
 {
-    fcs::test::createDatabase(ws.filePath("bad.mdb"),
+    fcs::test::CreateSqliteDatabase(ws.filePath("bad.mdb"),
                               "CREATE TABLE T (A INTEGER, B REAL); INSERT INTO T VALUES ('abc', 1), (1, 'x'), (5000000000, 1);");
     CMdbConnection bad;
     ASSERT_TRUE(bad.Open(ws.filePath("bad.mdb")));

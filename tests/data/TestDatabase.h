@@ -2,6 +2,7 @@
 // Small SQLite databases built from SQL text for the data-layer tests.
 #include "MdbConnection.h"
 #include "RecordingServices.h"
+#include "SqliteFixture.h"
 #include "TempWorkspace.h"
 
 #include <QString>
@@ -16,10 +17,6 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace fcs::test {
 
-// Creates (or extends) the database file `path` by running `sql`; fails the test on an error.
-// Returns the path.
-QString createDatabase(const QString& path, const char* sql);
-
 // A test with one database made from SQL text in a temporary workspace, opened read-only
 // through the layer, and recording message services.
 class DatabaseTest : public testing::Test {
@@ -27,7 +24,7 @@ protected:
     DatabaseTest(const char* fileName, const char* sql) : m_fileName(fileName), m_sql(sql) {}
     void SetUp() override
     {
-        createDatabase(ws.filePath(m_fileName), m_sql);
+        CreateSqliteDatabase(ws.filePath(m_fileName), m_sql);
         ASSERT_TRUE(db.Open(ws.filePath(m_fileName)));
     }
     const std::vector<RecordedMessage>& shown() const { return services.messages->shown; }

@@ -2,10 +2,10 @@
 #include "CMIRANTUDoc.h"
 #include "MdbConnection.h"
 #include "RecordingServices.h"
+#include "SqliteFixture.h"
 #include "TempWorkspace.h"
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -25,15 +25,7 @@ class LoadSeries : public ::testing::Test {
 protected:
     void openDatabase(const char* sql)
     {
-        const QByteArray path = workspace.filePath("fcsorvane.mdb").toUtf8();
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(path.constData(), &db), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << (error ? error : "");
-        sqlite3_free(error);
-        ASSERT_TRUE(database.Open(QString::fromUtf8(path)));
+        ASSERT_TRUE(database.Open(fcs::test::CreateSqliteDatabase(workspace.filePath("fcsorvane.mdb"), sql)));
     }
     const std::vector<fcs::test::RecordedMessage>& shown() const { return services.messages->shown; }
 

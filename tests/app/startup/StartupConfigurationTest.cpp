@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "SqliteFixture.h"
 
 #include "Language.h"
 #include "MdbConnection.h"
@@ -7,9 +8,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <sqlite3.h>
 
 using fcs::test::AppFixture;
+using fcs::test::CreateSqliteDatabase;
 
 namespace {
 
@@ -33,16 +34,8 @@ protected:
     // Changes a database of the workspace (the program only reads them).
     void execSql(const QString& relativePath, const char* sql) const
     {
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open_v2(QFile::encodeName(workspace.filePath(relativePath)).constData(), &db,
-                                  SQLITE_OPEN_READWRITE, nullptr),
-                  SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
-        const QString message = QString::fromUtf8(error ? error : "");
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
+        ASSERT_TRUE(QFile::exists(workspace.filePath(relativePath)));
+        CreateSqliteDatabase(workspace.filePath(relativePath), sql);
     }
 
     // The start-up sequence with a coil library that refuses to initialise.
