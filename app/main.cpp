@@ -1,5 +1,6 @@
 // FCSorvane: selection of fan-coil units and priced offers.
 #include "AppContext.h"
+#include "DesktopServices.h"
 
 #include <QApplication>
 #include <clocale>
@@ -11,6 +12,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(kAppTitle);
     // Numbers in files, SQL and formats are written in the C locale.
     std::setlocale(LC_NUMERIC, "C");
+    fw::InstallDesktopServices();
 
     AppContext context;
     CMIRANTUApp& app = context.theApp;

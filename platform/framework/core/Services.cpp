@@ -1,41 +1,45 @@
 #include "Services.h"
 
-#include "DesktopServices.h"
+#include "DefaultServices.h"
 
 namespace fw {
+
+Services::Services() : m_defaults(std::make_unique<DefaultServices>()) {}
+
+Services::~Services() = default;
 
 MessageService& Services::messages()
 {
     if (!m_messages)
-        m_messages = std::make_unique<DesktopMessageService>();
+        m_messages = m_defaults->makeMessages();
     return *m_messages;
 }
 
 FileOpener& Services::fileOpener()
 {
     if (!m_opener)
-        m_opener = std::make_unique<DesktopFileOpener>();
+        m_opener = m_defaults->makeFileOpener();
     return *m_opener;
 }
 
 Clock& Services::clock()
 {
     if (!m_clock)
-        m_clock = std::make_unique<SystemClock>();
+        m_clock = m_defaults->makeClock();
     return *m_clock;
 }
 
 OnlineTest& Services::online()
 {
     if (!m_online)
-        m_online = std::make_unique<NetworkOnlineTest>();
+        m_online = m_defaults->makeOnlineTest();
     return *m_online;
 }
 
 FileDialogs& Services::fileDialogs()
 {
     if (!m_dialogs)
-        m_dialogs = std::make_unique<DesktopFileDialogs>();
+        m_dialogs = m_defaults->makeFileDialogs();
     return *m_dialogs;
 }
 
@@ -46,6 +50,12 @@ void Services::reset()
     m_clock.reset();
     m_online.reset();
     m_dialogs.reset();
+}
+
+void Services::setDefaults(std::unique_ptr<DefaultServices> defaults)
+{
+    m_defaults = defaults ? std::move(defaults) : std::make_unique<DefaultServices>();
+    reset();
 }
 
 Services& services()

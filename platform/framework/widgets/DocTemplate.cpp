@@ -59,7 +59,7 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
         return nullptr;
     }
     Document* doc = created.get();
-    doc->m_template = this;
+    doc->SetOwner(this);
     m_documents.push_back(std::move(created));
 
     ChildFrame* frame = createFrame(doc, area);

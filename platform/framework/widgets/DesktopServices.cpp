@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QUrl>
 
 namespace fw {
@@ -54,17 +53,24 @@ QString DesktopFileDialogs::getSaveFileName(const QString& title, const QString&
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, QStringLiteral("*"));
 }
 
-bool NetworkOnlineTest::isOnline() const
+std::unique_ptr<MessageService> DesktopServices::makeMessages() const
 {
-    // On line when an interface other than loopback is up and running, the way the
-    // modem-or-LAN test of the desktop reports it.
-    for (const QNetworkInterface& nif : QNetworkInterface::allInterfaces()) {
-        const auto flags = nif.flags();
-        if (flags.testFlag(QNetworkInterface::IsUp) && flags.testFlag(QNetworkInterface::IsRunning)
-            && !flags.testFlag(QNetworkInterface::IsLoopBack))
-            return true;
-    }
-    return false;
+    return std::make_unique<DesktopMessageService>();
+}
+
+std::unique_ptr<FileOpener> DesktopServices::makeFileOpener() const
+{
+    return std::make_unique<DesktopFileOpener>();
+}
+
+std::unique_ptr<FileDialogs> DesktopServices::makeFileDialogs() const
+{
+    return std::make_unique<DesktopFileDialogs>();
+}
+
+void InstallDesktopServices()
+{
+    services().setDefaults(std::make_unique<DesktopServices>());
 }
 
 } // namespace fw

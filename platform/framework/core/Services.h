@@ -1,7 +1,8 @@
 #pragma once
 // Replaceable services: message boxes and questions, opening a file with its default
-// program, the clock, the on-line test and the file dialogs. The program installs the desktop ones; a test
-// installs recording ones, so nothing modal ever blocks a test.
+// program, the clock, the on-line test and the file dialogs. A process starts with the
+// defaults of DefaultServices.h (no window system needed); the program installs the desktop
+// ones; a test installs recording ones, so nothing modal ever blocks a test.
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -51,9 +52,14 @@ public:
     virtual bool isOnline() const = 0;
 };
 
-// The services in use. Defaults are the desktop ones.
+class DefaultServices;
+
+// The services in use. A service that was not set is made by the defaults.
 class Services {
 public:
+    Services();
+    ~Services();
+
     MessageService& messages();
     FileOpener& fileOpener();
     Clock& clock();
@@ -65,9 +71,12 @@ public:
     void setClock(std::unique_ptr<Clock> s) { m_clock = std::move(s); }
     void setOnline(std::unique_ptr<OnlineTest> s) { m_online = std::move(s); }
     void setFileDialogs(std::unique_ptr<FileDialogs> s) { m_dialogs = std::move(s); }
-    void reset();   // back to the desktop services
+    void reset();   // back to the defaults
+    // New defaults (for example the desktop services); every service goes back to them.
+    void setDefaults(std::unique_ptr<DefaultServices> defaults);
 
 private:
+    std::unique_ptr<DefaultServices> m_defaults;
     std::unique_ptr<MessageService> m_messages;
     std::unique_ptr<FileOpener> m_opener;
     std::unique_ptr<Clock> m_clock;

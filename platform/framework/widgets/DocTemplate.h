@@ -3,6 +3,8 @@
 // New and File Open, and owns the open documents. The document string holds the template's
 // fields separated by "\n": window title, document name, file-new name, filter name,
 // filter extension, file type id, file type name.
+#include "Document.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -14,10 +16,9 @@ class QMdiArea;
 namespace fw {
 
 class ChildFrame;
-class Document;
 class WidgetView;
 
-class DocTemplate {
+class DocTemplate : public DocumentOwner {
 public:
     using DocumentFactory = std::function<std::unique_ptr<Document>()>;
     using FrameFactory = std::function<ChildFrame*()>;
@@ -46,7 +47,7 @@ public:
 
     // Called with every path that a document was opened from or saved to.
     void setPathUsedHandler(std::function<void(const QString&)> handler) { m_pathUsed = std::move(handler); }
-    void NotifyPathUsed(const QString& path) const;
+    void NotifyPathUsed(const QString& path) const override;
     // A frame of `doc` is gone: the document closes when it has no view left.
     void FrameClosed(Document* doc);
 

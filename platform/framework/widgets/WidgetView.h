@@ -14,6 +14,8 @@ public:
     // The view's own command handlers, asked first while it is the active view.
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }
+    // The frame that shows the view takes the document's title as its caption.
+    void OnDocumentTitleChanged(const QString& title) override;
 
 private:
     CommandMap m_commands;

@@ -1,5 +1,4 @@
 // Saving a document: the question before closing a modified one, Save and Save As.
-#include "DocTemplate.h"
 #include "Document.h"
 #include "Services.h"
 
@@ -40,8 +39,8 @@ bool Document::DoSave(const QString& path)
     }
     SetPathName(target);
     SetModifiedFlag(false);
-    if (m_template)
-        m_template->NotifyPathUsed(target);
+    if (m_owner)
+        m_owner->NotifyPathUsed(target);
     return true;
 }
 

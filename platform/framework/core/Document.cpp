@@ -1,7 +1,5 @@
 #include "Document.h"
 
-#include "ChildFrame.h"
-
 #include <QFileInfo>
 #include <algorithm>
 
@@ -70,8 +68,7 @@ void Document::SetTitle(const QString& title)
 {
     m_title = title;
     for (View* v : m_views)
-        if (ChildFrame* frame = ChildFrame::frameOf(v))
-            frame->setWindowTitle(m_title);
+        v->OnDocumentTitleChanged(m_title);
 }
 
 View::~View()
@@ -86,5 +83,7 @@ void View::OnInitialUpdate()
 }
 
 void View::OnUpdate(View*, long, void*) {}
+
+void View::OnDocumentTitleChanged(const QString&) {}
 
 } // namespace fw

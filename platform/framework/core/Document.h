@@ -1,13 +1,25 @@
 #pragma once
 // Document and view bases. A document keeps its views in the order they were added and
-// delivers update hints synchronously to every one of them, the sender included.
+// delivers update hints synchronously to every one of them, the sender included. They know
+// no window: a view shown in a window follows the document's title through
+// OnDocumentTitleChanged, and the document's owner (its template) hears of every file the
+// document was saved to.
 #include <QString>
 #include <vector>
 
 namespace fw {
 
 class View;
-class DocTemplate;
+
+// What holds a document (its template).
+class DocumentOwner {
+public:
+    // Called with every path that the document was saved to.
+    virtual void NotifyPathUsed(const QString& path) const = 0;
+
+protected:
+    ~DocumentOwner() = default;
+};
 
 class Document {
 public:
@@ -47,18 +59,18 @@ public:
     const QString& GetPathName() const { return m_pathName; }
     void SetPathName(const QString& path);
     const QString& GetTitle() const { return m_title; }
-    // The title also becomes the caption of every frame that shows the document.
+    // Every view hears of the new title (a view in a window shows it as its caption).
     void SetTitle(const QString& title);
 
-    DocTemplate* GetDocTemplate() const { return m_template; }
+    DocumentOwner* owner() const { return m_owner; }
+    void SetOwner(DocumentOwner* owner) { m_owner = owner; }
 
 private:
-    friend class DocTemplate;
     std::vector<View*> m_views;
     bool m_modified = false;
     QString m_pathName;
     QString m_title;
-    DocTemplate* m_template = nullptr;
+    DocumentOwner* m_owner = nullptr;
 };
 
 class View {
@@ -73,6 +85,8 @@ public:
     // an update with hint 0.
     virtual void OnInitialUpdate();
     virtual void OnUpdate(View* sender, long hint, void* hintObject);
+    // The document's title changed (or the view joined a titled document).
+    virtual void OnDocumentTitleChanged(const QString& title);
 
 private:
     friend class Document;

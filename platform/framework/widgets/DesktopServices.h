@@ -1,0 +1,36 @@
+#pragma once
+// The desktop services: real message boxes, the desktop's default program and the standard
+// file dialogs. The program installs them once its application object exists; the clock
+// and the on-line test stay the defaults of DefaultServices.h.
+#include "DefaultServices.h"
+#include "Services.h"
+
+namespace fw {
+
+class DesktopMessageService : public MessageService {
+public:
+    int messageBox(const QString& text, const QString& caption, unsigned style) override;
+};
+
+class DesktopFileOpener : public FileOpener {
+public:
+    bool open(const QString& path) override;
+};
+
+class DesktopFileDialogs : public FileDialogs {
+public:
+    QString getOpenFileName(const QString& title) override;
+    QString getSaveFileName(const QString& title, const QString& suggested) override;
+};
+
+class DesktopServices : public DefaultServices {
+public:
+    std::unique_ptr<MessageService> makeMessages() const override;
+    std::unique_ptr<FileOpener> makeFileOpener() const override;
+    std::unique_ptr<FileDialogs> makeFileDialogs() const override;
+};
+
+// Makes the desktop services the defaults of this process.
+void InstallDesktopServices();
+
+} // namespace fw
