@@ -67,15 +67,15 @@ QString VariantToText(const Variant& value)
     switch (value.type()) {
     case VT_EMPTY:
     case VT_NULL: text = QStringLiteral("NULL"); break;
-    case VT_I2: text = QString::number(value.iVal); break;
-    case VT_I4: text = QString::number(value.lVal); break;
-    case VT_R4: text = QString::asprintf("%.2f", static_cast<double>(value.fltVal)); break;
-    case VT_R8: text = QString::asprintf("%.2f", value.dblVal); break;
-    case VT_CY: text = currencyText(value.cyVal); break;
-    case VT_DATE: text = dateText(value.date); break;
+    case VT_I2: text = QString::number(value.raw().iVal); break;
+    case VT_I4: text = QString::number(value.raw().lVal); break;
+    case VT_R4: text = QString::asprintf("%.2f", static_cast<double>(value.raw().fltVal)); break;
+    case VT_R8: text = QString::asprintf("%.2f", value.raw().dblVal); break;
+    case VT_CY: text = currencyText(value.raw().cyVal); break;
+    case VT_DATE: text = dateText(value.raw().date); break;
     case VT_BSTR: text = value.toString(); break;
-    case VT_BOOL: return value.boolVal != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case VT_UI1: text = QString::asprintf("0x%02hX", static_cast<unsigned short>(value.bVal)); break;
+    case VT_BOOL: return value.raw().boolVal != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case VT_UI1: text = QString::asprintf("0x%02hX", static_cast<unsigned short>(value.raw().bVal)); break;
     default:
         if (const char* name = findName(kUnshownTypes, value.type()))
             text = QString::fromLatin1(name);

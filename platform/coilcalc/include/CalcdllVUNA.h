@@ -3,7 +3,8 @@
  *
  * Two entries: InitCoilVUNA builds and checks the library's tables, CalculateCoil computes
  * one water coil at one operating point. The tagged value below is the one value type of
- * the whole system (16 bytes: a 16-bit type tag, six bytes of padding, eight value bytes).
+ * the whole system (16 bytes: a 16-bit type tag, six bytes of padding, eight value bytes),
+ * plain data that may be copied and cleared byte by byte.
  *
  * The coil: a liquid-to-air coil with flat plate fins on round tubes in a staggered layout,
  * the liquid (water, or water with ethylene or propylene glycol) flowing in parallel
@@ -29,7 +30,8 @@ enum {
     VT_R8 = 5,      /* double */
     VT_CY = 6,      /* currency: 64-bit integer, 4 decimals */
     VT_DATE = 7,    /* days since 1899-12-30 as a double */
-    VT_BSTR = 8,    /* text: the value bytes hold a pointer owned by the C++ wrapper */
+    VT_BSTR = 8,    /* text: the program keeps texts beside this struct; the library never
+                       writes this tag, and its value bytes carry nothing */
     VT_ERROR = 10,  /* error code in scode */
     VT_BOOL = 11,   /* 16-bit boolean, -1 true, 0 false */
     VT_UI1 = 17     /* unsigned byte */
@@ -53,7 +55,6 @@ typedef struct CoilValue {
         int16_t boolVal;
         uint8_t bVal;
         int32_t scode;
-        void* pointer;
         uint64_t bits;
     };
 } CoilValue;

@@ -4,153 +4,118 @@
 #include <cstring>
 
 namespace {
-void zero(CoilValue& v)
+
+// Rounded like the framework's numeric coercion (to nearest); 0 outside the 32-bit range.
+int32_t roundedInt(double d)
 {
-    std::memset(static_cast<void*>(&v), 0, sizeof(CoilValue));
+    return std::isfinite(d) && std::fabs(d) < 2147483648.0 ? static_cast<int32_t>(std::lround(d)) : 0;
 }
+
 } // namespace
 
-Variant::Variant() noexcept : CoilValue()
+Variant::Variant() noexcept
 {
-    zero(*this);
+    std::memset(&m_value, 0, sizeof m_value);
 }
 
 Variant::Variant(const CoilValue& raw) : Variant()
 {
-    if (raw.vt == VT_BSTR) {
-        vt = VT_BSTR;
-        pointer = new QString(raw.pointer ? *static_cast<const QString*>(raw.pointer) : QString());
-    } else {
-        std::memcpy(static_cast<void*>(this), &raw, sizeof(CoilValue));
-    }
-}
-
-Variant::Variant(const Variant& other) : Variant(static_cast<const CoilValue&>(other)) {}
-
-Variant::Variant(Variant&& other) noexcept : Variant()
-{
-    std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(CoilValue));
-    zero(other);
-}
-
-Variant& Variant::operator=(const Variant& other)
-{
-    if (this != &other) {
-        Variant copy(other);
-        *this = std::move(copy);
-    }
-    return *this;
-}
-
-Variant& Variant::operator=(Variant&& other) noexcept
-{
-    if (this != &other) {
-        clear();
-        std::memcpy(static_cast<void*>(this), static_cast<const void*>(&other), sizeof(CoilValue));
-        zero(other);
-    }
-    return *this;
-}
-
-Variant::~Variant()
-{
-    clear();
+    if (raw.vt == VT_BSTR)
+        m_value.vt = VT_BSTR;   // the bytes of a foreign text mean nothing here
+    else
+        std::memcpy(&m_value, &raw, sizeof m_value);
 }
 
 void Variant::clear()
 {
-    if (vt == VT_BSTR)
-        delete static_cast<QString*>(pointer);
-    zero(*this);
+    *this = Variant();
 }
 
 Variant Variant::fromDouble(double v)
 {
     Variant r;
-    r.vt = VT_R8;
-    r.dblVal = v;
+    r.m_value.vt = VT_R8;
+    r.m_value.dblVal = v;
     return r;
 }
 
 Variant Variant::fromInt(int32_t v)
 {
     Variant r;
-    r.vt = VT_I4;
-    r.lVal = v;
+    r.m_value.vt = VT_I4;
+    r.m_value.lVal = v;
     return r;
 }
 
 Variant Variant::fromShort(int16_t v)
 {
     Variant r;
-    r.vt = VT_I2;
-    r.iVal = v;
+    r.m_value.vt = VT_I2;
+    r.m_value.iVal = v;
     return r;
 }
 
 Variant Variant::fromBool(bool v)
 {
     Variant r;
-    r.vt = VT_BOOL;
-    r.boolVal = v ? -1 : 0;
+    r.m_value.vt = VT_BOOL;
+    r.m_value.boolVal = v ? -1 : 0;
     return r;
 }
 
 Variant Variant::fromString(const QString& v)
 {
     Variant r;
-    r.vt = VT_BSTR;
-    r.pointer = new QString(v);
+    r.m_value.vt = VT_BSTR;
+    r.m_text = v;
     return r;
 }
 
 Variant Variant::null()
 {
     Variant r;
-    r.vt = VT_NULL;
+    r.m_value.vt = VT_NULL;
     return r;
 }
 
 Variant Variant::missing()
 {
     Variant r;
-    r.vt = VT_ERROR;
-    r.scode = CV_PARAM_NOT_FOUND;
+    r.m_value.vt = VT_ERROR;
+    r.m_value.scode = CV_PARAM_NOT_FOUND;
     return r;
 }
 
 Variant Variant::fromRaw(uint16_t type, const std::array<uint8_t, 8>& bytes)
 {
-    Variant r;
-    if (type == VT_BSTR)
-        return fromString(QString());
-    r.vt = type;
-    std::memcpy(&r.bits, bytes.data(), 8);
-    return r;
+    CoilValue raw;
+    std::memset(&raw, 0, sizeof raw);
+    raw.vt = type;
+    std::memcpy(&raw.bits, bytes.data(), 8);
+    return Variant(raw);
 }
 
 std::array<uint8_t, 8> Variant::rawBytes() const
 {
     std::array<uint8_t, 8> b{};
-    if (vt != VT_BSTR)
-        std::memcpy(b.data(), &bits, 8);
+    std::memcpy(b.data(), &m_value.bits, 8);
     return b;
 }
 
 double Variant::toDouble() const
 {
-    switch (vt) {
-    case VT_R8: return dblVal;
-    case VT_R4: return fltVal;
-    case VT_I4: return lVal;
-    case VT_I2: return iVal;
-    case VT_UI1: return bVal;
-    case VT_BOOL: return boolVal;
-    case VT_CY: return static_cast<double>(cyVal) / 10000.0;
-    case VT_DATE: return date;
+    switch (m_value.vt) {
+    case VT_R8: return m_value.dblVal;
+    case VT_R4: return m_value.fltVal;
+    case VT_I4: return m_value.lVal;
+    case VT_I2: return m_value.iVal;
+    case VT_UI1: return m_value.bVal;
+    case VT_BOOL: return m_value.boolVal;
+    case VT_CY: return static_cast<double>(m_value.cyVal) / 10000.0;
+    case VT_DATE: return m_value.date;
     case VT_BSTR: {
         bool ok = false;
-        const double d = text() ? text()->trimmed().toDouble(&ok) : 0.0;
+        const double d = m_text.trimmed().toDouble(&ok);
         return ok ? d : 0.0;
     }
     default: return 0.0;
@@ -159,46 +124,39 @@ double Variant::toDouble() const
 
 int32_t Variant::toInt() const
 {
-    switch (vt) {
-    case VT_I4: return lVal;
-    case VT_I2: return iVal;
-    case VT_UI1: return bVal;
-    case VT_BOOL: return boolVal;
+    switch (m_value.vt) {
+    case VT_I4: return m_value.lVal;
+    case VT_I2: return m_value.iVal;
+    case VT_UI1: return m_value.bVal;
+    case VT_BOOL: return m_value.boolVal;
     case VT_BSTR: {
         bool ok = false;
-        const int v = text() ? text()->trimmed().toInt(&ok) : 0;
-        if (ok)
-            return v;
-        const double d = toDouble();
-        return std::isfinite(d) && std::fabs(d) < 2147483648.0 ? static_cast<int32_t>(std::lround(d)) : 0;
+        const int v = m_text.trimmed().toInt(&ok);
+        return ok ? v : roundedInt(toDouble());
     }
-    default: {
-        const double d = toDouble();
-        // Rounded like the framework's numeric coercion (to nearest).
-        return std::isfinite(d) && std::fabs(d) < 2147483648.0 ? static_cast<int32_t>(std::lround(d)) : 0;
-    }
+    default: return roundedInt(toDouble());
     }
 }
 
 QString Variant::toString() const
 {
-    switch (vt) {
-    case VT_BSTR: return text() ? *text() : QString();
+    switch (m_value.vt) {
+    case VT_BSTR: return m_text;
     case VT_EMPTY:
     case VT_NULL: return QString();
     case VT_I4:
     case VT_I2:
     case VT_UI1: return QString::number(toInt());
-    case VT_BOOL: return boolVal ? QStringLiteral("True") : QStringLiteral("False");
+    case VT_BOOL: return m_value.boolVal ? QStringLiteral("True") : QStringLiteral("False");
     default: return QString::number(toDouble(), 'g', 15);
     }
 }
 
 bool Variant::operator==(const Variant& other) const
 {
-    if (vt != other.vt)
+    if (m_value.vt != other.m_value.vt)
         return false;
-    if (vt == VT_BSTR)
-        return toString() == other.toString();
-    return bits == other.bits;
+    if (m_value.vt == VT_BSTR)
+        return m_text == other.m_text;
+    return m_value.bits == other.m_value.bits;
 }

@@ -1,22 +1,24 @@
 #pragma once
-// Variant: the program's view of the one tagged value of the system (CoilValue, 16 bytes).
-// It adds ownership of text values (VT_BSTR keeps a heap QString in its value bytes) and
-// the conversions the program uses. Everything else reads or writes the raw 8 bytes.
+// Variant: the program's value type around the one tagged value of the system, the plain
+// 16-byte CoilValue of the coil library's header. Numbers, dates, booleans, NULL, empty and
+// the missing value are the struct's tag and eight value bytes. A text (VT_BSTR) is kept
+// beside the struct, whose value bytes then stay zero: no pointer ever reaches the C value,
+// and a library value tagged as text carries no text this program could read (it becomes
+// an empty text).
 #include "CalcdllVUNA.h"
 
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <type_traits>
 
-class Variant : public CoilValue {
+static_assert(std::is_trivially_copyable_v<CoilValue> && std::is_standard_layout_v<CoilValue>,
+              "the coil library's value is plain data");
+
+class Variant {
 public:
     Variant() noexcept;                       // VT_EMPTY, eight zero bytes
-    Variant(const Variant& other);
-    Variant(Variant&& other) noexcept;
-    explicit Variant(const CoilValue& raw);   // copies a library value; text is duplicated
-    Variant& operator=(const Variant& other);
-    Variant& operator=(Variant&& other) noexcept;
-    ~Variant();
+    explicit Variant(const CoilValue& raw);   // a library value; a text tag gives an empty text
 
     static Variant fromDouble(double v);
     static Variant fromInt(int32_t v);        // VT_I4
@@ -25,14 +27,14 @@ public:
     static Variant fromString(const QString& v);
     static Variant null();                    // VT_NULL, value bytes zero
     static Variant missing();                 // VT_ERROR with CV_PARAM_NOT_FOUND
-    // A value made of exactly these 8 bytes with the given tag (no text tags).
+    // A value made of exactly these 8 bytes with the given tag (a text tag: an empty text).
     static Variant fromRaw(uint16_t type, const std::array<uint8_t, 8>& bytes);
 
-    uint16_t type() const { return vt; }
-    bool isEmpty() const { return vt == VT_EMPTY; }
-    bool isNull() const { return vt == VT_NULL; }
-    bool isString() const { return vt == VT_BSTR; }
-    bool isMissing() const { return vt == VT_ERROR && scode == CV_PARAM_NOT_FOUND; }
+    uint16_t type() const { return m_value.vt; }
+    bool isEmpty() const { return m_value.vt == VT_EMPTY; }
+    bool isNull() const { return m_value.vt == VT_NULL; }
+    bool isString() const { return m_value.vt == VT_BSTR; }
+    bool isMissing() const { return m_value.vt == VT_ERROR && m_value.scode == CV_PARAM_NOT_FOUND; }
 
     // Converting readers: numbers convert between types, text is parsed in the C locale,
     // NULL and empty read as 0 / "".
@@ -42,16 +44,17 @@ public:
 
     // Raw readers: the value bytes taken as a double or as a 32-bit integer, whatever
     // the tag says (the way the result records are read by slot).
-    double rawDouble() const { return dblVal; }
-    int32_t rawInt() const { return lVal; }
+    double rawDouble() const { return m_value.dblVal; }
+    int32_t rawInt() const { return m_value.lVal; }
     std::array<uint8_t, 8> rawBytes() const;
+    // The C value: the tag and the value bytes (for a text, VT_BSTR and eight zero bytes).
+    const CoilValue& raw() const { return m_value; }
 
     bool operator==(const Variant& other) const;
 
     void clear();   // back to VT_EMPTY
 
 private:
-    const QString* text() const { return static_cast<const QString*>(pointer); }
+    CoilValue m_value;
+    QString m_text;   // the text of a VT_BSTR value
 };
-
-static_assert(sizeof(Variant) == 16, "Variant keeps the 16-byte layout");
