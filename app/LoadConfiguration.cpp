@@ -95,7 +95,7 @@ bool CMIRANTUApp::LoadConfiguration()
                                          "Please download it with TrueUpdate"),
                           fw::MB_OK);
 
-    WriteProfileString(kPath, QStringLiteral("Installation"), QDir::currentPath());
+    WriteProfileString(kPath, QStringLiteral("Installation"), fw::InstallationFolder());
 
     if (!context.coil.initCoil || context.coil.initCoil() == 0) {
         fw::AfxMessageBox(QStringLiteral("Error in InitCoilVUNA()"), fw::MB_OK);

@@ -2,6 +2,7 @@
 
 #include "Md5.h"
 #include "Rc4.h"
+#include "WinPath.h"
 
 #include <QFile>
 #include <algorithm>
@@ -45,10 +46,15 @@ bool Fail(QByteArray& plaintext, const QString& text)
 
 } // namespace
 
+QString CloudConfigPath()
+{
+    return fw::NativePath(QString::fromLatin1(kCloudConfigFileName));
+}
+
 bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase)
 {
     WipeCloudConfigText(plaintext);
-    QFile file(QString::fromLatin1(kCloudConfigFileName));
+    QFile file(CloudConfigPath());
     if (!file.open(QIODevice::ReadOnly))
         return Fail(plaintext, QStringLiteral("Error opening source file!"));
 

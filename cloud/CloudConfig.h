@@ -1,5 +1,5 @@
 #pragma once
-// The enciphered cloud configuration "azure.cfg" in the current folder.
+// The enciphered cloud configuration "azure.cfg" in the program's installation folder.
 //
 // Format: no header; RC4 over the whole file, keyed with the 16-byte MD5 digest of the pass
 // phrase; read and deciphered in blocks of 1000 bytes, one keystream across the blocks, so
@@ -16,8 +16,10 @@ extern QString g_strCloudConfigError;
 void SetCloudConfigError(const QString& text);
 
 inline constexpr char kCloudConfigFileName[] = "azure.cfg";
+// The file's path: "azure.cfg" relative to the installation folder (see WinPath.h).
+QString CloudConfigPath();
 
-// Deciphers "azure.cfg" of the current folder with the pass phrase into `plaintext`.
+// Deciphers "azure.cfg" of the installation folder with the pass phrase into `plaintext`.
 // True when the whole file was read and deciphered. False, with the reason in
 // g_strCloudConfigError and `plaintext` empty, when the file does not open, the key cannot
 // be made, memory runs out or a read fails (the reading then stops).

@@ -62,7 +62,7 @@ void CCloudManager::StartCloud()
         return;
     SetDeadline(std::chrono::steady_clock::now() + kStartupBudget);
     m_table.m_pOwner = this;
-    if (!QFile(QString::fromLatin1(kCloudConfigFileName)).open(QIODevice::ReadOnly))
+    if (!QFile(CloudConfigPath()).open(QIODevice::ReadOnly))
         return;
 
     QByteArray plaintext;

@@ -4,6 +4,7 @@
 #include "Profile.h"
 #include "TempWorkspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -38,6 +39,18 @@ TEST_F(CloudConfigTest, DeciphersAKnownFile)
     EXPECT_EQ(credentials.accountName, "devstoreaccount1");
     EXPECT_EQ(credentials.accessKey, "Eby8vdM02xNO==");
     EXPECT_TRUE(g_strCloudConfigError.isEmpty());
+}
+
+// The program started from another folder still reads the file of its installation folder.
+TEST_F(CloudConfigTest, IsReadFromTheInstallationFolderWhateverTheWorkingFolder)
+{
+    WriteCloudConfig("devstoreaccount1\nkey\n", kDefaultPhrase);
+    QDir().mkpath(workspace.filePath("elsewhere"));
+    ASSERT_TRUE(QDir::setCurrent(workspace.filePath("elsewhere")));
+    EXPECT_EQ(CloudConfigPath(), workspace.filePath("azure.cfg"));
+    QByteArray plaintext;
+    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase)) << g_strCloudConfigError.toStdString();
+    EXPECT_EQ(ReadCloudCredentials(plaintext).accountName, "devstoreaccount1");
 }
 
 TEST_F(CloudConfigTest, RoundTripKeepsLengthAndBytesAroundTheBlockSize)

@@ -1,5 +1,7 @@
 #include "TempWorkspace.h"
 
+#include "WinPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +27,13 @@ TempWorkspace::TempWorkspace()
     QDir().mkpath(m_dir.path() + "/.config");
     if (chdir(root.constData()) != 0)
         throw std::runtime_error("cannot enter the temporary folder");
+    m_oldInstallation = fw::InstallationFolder();
+    fw::SetInstallationFolder(m_dir.path());
 }
 
 TempWorkspace::~TempWorkspace()
 {
+    fw::SetInstallationFolder(m_oldInstallation);
     if (!m_oldCwd.isEmpty() && chdir(m_oldCwd.constData()) != 0) {
         // Nothing sensible to do: the old folder vanished.
     }

@@ -1,7 +1,8 @@
 #pragma once
 // A hermetic workspace for one test: a temporary folder that becomes HOME, the XDG
-// configuration and data folders and the current working folder. Everything is put back
-// and removed when the object goes out of scope.
+// configuration and data folders, the current working folder and the installation folder
+// that relative paths start from. Everything is put back and removed when the object goes
+// out of scope.
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -17,7 +18,7 @@ public:
     TempWorkspace(const TempWorkspace&) = delete;
     TempWorkspace& operator=(const TempWorkspace&) = delete;
 
-    // Root of the workspace (also HOME and the working folder).
+    // Root of the workspace (also HOME, the working and the installation folder).
     QString path() const { return m_dir.path(); }
     // Absolute path of a file or folder inside the workspace.
     QString filePath(const QString& relative) const { return m_dir.filePath(relative); }
@@ -29,6 +30,7 @@ private:
 
     QTemporaryDir m_dir;
     QByteArray m_oldCwd;
+    QString m_oldInstallation;
     std::map<QByteArray, std::optional<QByteArray>> m_savedEnv;
 };
 

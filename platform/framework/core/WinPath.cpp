@@ -2,11 +2,21 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringList>
 
 namespace fw {
 
 namespace {
+
+QMutex g_installationMutex;
+QString g_installationFolder;   // empty: the folder of the executable
+
+QString executableFolder()
+{
+    const QString folder = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+    return folder.isEmpty() ? QDir::currentPath() : folder;
+}
 
 // The name under which `name` exists in `folder`: the exact one when it exists, else the
 // first entry that matches ignoring case, else the name as given.
@@ -33,7 +43,7 @@ QString NativePath(const QString& windowsPath)
     path.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool trailingSeparator = path.endsWith(QLatin1Char('/'));
     if (!QDir::isAbsolutePath(path))
-        path = QDir::currentPath() + QLatin1Char('/') + path;
+        path = InstallationFolder() + QLatin1Char('/') + path;
 
     QString resolved;
     bool lookUp = true;   // once a component is missing, the ones below it cannot exist
@@ -59,6 +69,23 @@ QString NativePath(const QString& windowsPath)
 QString NativePath(const QString& windowsFolder, const QString& fileName)
 {
     return NativePath(windowsFolder + fileName);
+}
+
+QString InstallationFolder()
+{
+    {
+        QMutexLocker lock(&g_installationMutex);
+        if (!g_installationFolder.isEmpty())
+            return g_installationFolder;
+    }
+    static const QString executable = executableFolder();
+    return executable;
+}
+
+void SetInstallationFolder(const QString& folder)
+{
+    QMutexLocker lock(&g_installationMutex);
+    g_installationFolder = folder.isEmpty() ? QString() : QDir(folder).absolutePath();
 }
 
 } // namespace fw

@@ -80,7 +80,7 @@ TEST_F(StartupConfigurationTest, AFirstStartFillsInExactlyTheDefaultsOfTheProfil
 
     const QString docPath = workspace.filePath("Documents") + "\\DORMIKASTEL\\";
     EXPECT_EQ(p.GetProfileString("Path", "DocPath"), docPath);
-    EXPECT_EQ(p.GetProfileString("Path", "Installation"), QDir::currentPath());
+    EXPECT_EQ(p.GetProfileString("Path", "Installation"), workspace.path());
     EXPECT_EQ(p.GetProfileString("Path", "SharedMDBPath"), ".\\ARCHIVI\\");
     EXPECT_EQ(p.GetProfileString("Path", "ReportPath"), docPath + "EXCEL\\");
     EXPECT_EQ(p.GetProfileString("Path", "PDFPath"), docPath + "PDF\\");
@@ -300,7 +300,7 @@ TEST_F(StartupConfigurationTest, DocumentFoldersAreAppendedToDocPathAsStored)
         const char* reportPath;
     };
     const Case cases[] = {
-        // Windows-style and relative to the working folder.
+        // Windows-style and relative to the installation folder.
         {".\\Offerte\\", {"Offerte", "Offerte/WORD", "Offerte/EXCEL", "Offerte/PDF", "Offerte/REQUEST"}, ".\\Offerte\\EXCEL\\"},
         // Without its trailing "\": sibling folders.
         {"Lavori", {"Lavori", "LavoriWORD", "LavoriEXCEL", "LavoriPDF", "LavoriREQUEST"}, "LavoriEXCEL\\"},

@@ -2,8 +2,11 @@
 
 #include "TempWorkspace.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using fw::NativePath;
 
@@ -13,7 +16,7 @@ TEST(WinPath, TurnsWindowsPathsIntoNativeOnes)
     ws.writeFile("ARCHIVI/fcsorvane.mdb", "x");
     ws.writeFile("word/testa.docx", "x");
     ws.writeFile("BMP/logo_tarvesa.jpg", "x");
-    const QString root = QDir::currentPath();
+    const QString root = ws.path();
 
     struct Case { QString in; QString out; };
     const Case cases[] = {
@@ -37,7 +40,7 @@ TEST(WinPath, AppendsTheFileNameDirectlyToTheFolderValue)
 {
     fcs::test::TempWorkspace ws;
     ws.writeFile("ARCHIVI/project.mdb", "x");
-    const QString root = QDir::currentPath();
+    const QString root = ws.path();
     EXPECT_EQ(NativePath(".\\ARCHIVI\\", "project.mdb"), root + "/ARCHIVI/project.mdb");
     // A folder value without its trailing separator names a sibling, as the program has it.
     EXPECT_EQ(NativePath(".\\ARCHIVI", "project.mdb"), root + "/ARCHIVIproject.mdb");
@@ -48,7 +51,28 @@ TEST(WinPath, PrefersTheExactNameWhenSeveralMatchIgnoringCase)
     fcs::test::TempWorkspace ws;
     ws.writeFile("Data/a.txt", "x");
     ws.writeFile("data/b.txt", "x");
-    const QString root = QDir::currentPath();
+    const QString root = ws.path();
     EXPECT_EQ(NativePath("data\\b.txt"), root + "/data/b.txt");
     EXPECT_EQ(NativePath("Data\\a.txt"), root + "/Data/a.txt");
+}
+
+// A program started from a desktop entry or another folder still finds its files: relative
+// paths start from the installation folder, never from the working folder.
+TEST(WinPath, RelativePathsStartFromTheInstallationFolderNotTheWorkingFolder)
+{
+    fcs::test::TempWorkspace ws;
+    ws.writeFile("ARCHIVI/fcsorvane.mdb", "x");
+    ws.writeFile("elsewhere/ARCHIVI/fcsorvane.mdb", "x");
+    ASSERT_EQ(chdir(QFile::encodeName(ws.filePath("elsewhere")).constData()), 0);
+    EXPECT_EQ(NativePath(".\\ARCHIVI\\", "fcsorvane.mdb"), ws.path() + "/ARCHIVI/fcsorvane.mdb");
+    EXPECT_EQ(NativePath("word\\testa.docx"), ws.path() + "/word/testa.docx");
+}
+
+TEST(WinPath, TheInstallationFolderIsTheFolderOfTheExecutable)
+{
+    fcs::test::TempWorkspace ws;
+    EXPECT_EQ(fw::InstallationFolder(), ws.path());
+    fw::SetInstallationFolder(QString());
+    EXPECT_EQ(fw::InstallationFolder(), QDir(QCoreApplication::applicationDirPath()).canonicalPath());
+    EXPECT_EQ(NativePath("ARCHIVI\\"), fw::InstallationFolder() + "/ARCHIVI/");
 }
