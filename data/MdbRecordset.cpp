@@ -80,6 +80,7 @@ bool CMdbRecordset::Open(int /*cursorType*/, const QString& source, int /*lockTy
     m_fieldCount = 0;
     Close();
     m_lastError.clear();
+    m_failureShown = false;
     sqlite3* db = m_connection.Handle();
     if (!db)
         return refuse(QStringLiteral("the database is not open"));
@@ -107,6 +108,13 @@ bool CMdbRecordset::Open(int /*cursorType*/, const QString& source, int /*lockTy
     const bool isTable = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(raw, 1)), "table") == 0;
     find.reset();
     return openRows(QStringLiteral("SELECT * FROM ") + quotedIdentifier(storedName), {}, isTable ? storedName : QString());
+}
+
+void CMdbRecordset::ReportOpenFailure() const
+{
+    if (m_lastError.isEmpty() || m_failureShown)
+        return;
+    ShowComError(layerError(SQLITE_ERROR, m_lastError));
 }
 
 bool CMdbRecordset::OpenSql(const QString& sql, const std::vector<Variant>& parameters)
@@ -158,6 +166,7 @@ bool CMdbRecordset::openRows(const QString& sql, const std::vector<Variant>& par
         }
     } catch (const ComError& e) {
         m_lastError = e.Description();
+        m_failureShown = true;
         ShowComError(e);
         return false;
     }

@@ -106,6 +106,10 @@ public:
 
     // Why the last Open refused its source; empty after a successful open.
     const QString& LastError() const { return m_lastError; }
+    // For a caller that takes a failed open as a database error: shows why the last Open
+    // failed in the COM-error box (ShowComError), unless Open has shown it already (an error
+    // while the rows were read). Nothing after a successful open.
+    void ReportOpenFailure() const;
 
 private:
     struct Result;
@@ -125,4 +129,5 @@ private:
     int m_position = 0;           // index into m_visible
     QString m_indexName;
     QString m_lastError;
+    bool m_failureShown = false;   // the last Open showed its error itself
 };

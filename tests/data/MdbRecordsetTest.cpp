@@ -154,6 +154,27 @@ TEST_F(MdbRecordset, AnErrorWhileReadingIsShownAsAComError)
     }
 }
 
+TEST_F(MdbRecordset, AFailedOpenIsReportedOnceWhenTheCallerAsks)
+{
+    CMdbRecordset rs(db);
+    ASSERT_TRUE(rs.OpenSql("SELECT * FROM VERSIONE"));
+    rs.ReportOpenFailure();
+    EXPECT_TRUE(shown().empty());
+
+    EXPECT_FALSE(rs.OpenSql("SELECT * FROM [NO TABLE]"));
+    EXPECT_TRUE(shown().empty());
+    rs.ReportOpenFailure();
+    ASSERT_EQ(shown().size(), 1u);
+    EXPECT_EQ(shown()[0].text, " Error: 1 Msg: SQL logic error Description: no such table: NO TABLE");
+    EXPECT_EQ(shown()[0].caption, "CMdbRecordset");
+
+    // an error while the rows are read is shown by the open itself, and only there
+    services.messages->shown.clear();
+    EXPECT_FALSE(rs.OpenSql("SELECT abs(-9223372036854775807 - 1)"));
+    rs.ReportOpenFailure();
+    EXPECT_EQ(shown().size(), 1u);
+}
+
 TEST_F(MdbRecordset, OpenTableOpensAViewOfThatName)
 {
     CMdbRecordset rs(db);
