@@ -56,15 +56,19 @@ LeavingAir leavingAir(const CoilCase& c, const CoilSurfaces& surfaces, const Air
         out.temperature = airTemperature(out.enthalpy, out.humidityRatio, dryGuess);
         return out;
     }
-    const double boundaryEnthalpy = air::enthalpy(r.boundaryAirTemperature, a.inletHumidityRatio);
-    const double ntu = air.wetSurfaceEfficiency * a.heatTransfer * surfaces.outsideArea * (wetRows / c.coil.rows)
+    // The dry rows cool the air at the specific heat of the rating.
+    const double boundaryEnthalpy = a.inletEnthalpy - (a.inletTemperature - r.boundaryAirTemperature) * a.specificHeat;
+    const double ntu = r.wetSurfaceEfficiency * a.heatTransfer * surfaces.outsideArea * (wetRows / c.coil.rows)
         / (a.dryMassFlow * a.specificHeat);
     const double decay = std::exp(-ntu);
     const double surfaceEnthalpy = boundaryEnthalpy - (boundaryEnthalpy - out.enthalpy) / (1.0 - decay);
     const double surfaceTemperature
         = air::saturationTemperatureFromEnthalpy(surfaceEnthalpy, a.pressure, c.point.liquidInletTemperature);
-    out.temperature = surfaceTemperature + (r.boundaryAirTemperature - surfaceTemperature) * decay;
-    out.humidityRatio = air::humidityRatioFromEnthalpy(out.temperature, out.enthalpy);
+    // The air moves on a straight line towards saturated air at the surface temperature.
+    const double surfaceHumidity = air::saturationHumidityRatio(surfaceTemperature, a.pressure);
+    out.humidityRatio = surfaceHumidity + (a.inletHumidityRatio - surfaceHumidity) * decay;
+    out.temperature = airTemperature(out.enthalpy, out.humidityRatio, surfaceTemperature
+        + (r.boundaryAirTemperature - surfaceTemperature) * decay);
     if (out.humidityRatio > a.inletHumidityRatio) {
         out.humidityRatio = a.inletHumidityRatio;
         out.temperature = airTemperature(out.enthalpy, out.humidityRatio, dryGuess);
@@ -141,7 +145,7 @@ CoilResult calculateCoil(const CoilCase& c)
 
     result.wettedFraction = 1.0 - r.dryRows / c.coil.rows;
     result.finEfficiency = (1.0 - result.wettedFraction) * air.dryFinEfficiency
-        + result.wettedFraction * air.wetFinEfficiency;
+        + result.wettedFraction * r.wetFinEfficiency;
     result.airPressureDrop
         = airPressureDrop(a, surfaces, out.temperature, out.humidityRatio, result.wettedFraction);
     result.faceVelocity = a.faceVelocity;

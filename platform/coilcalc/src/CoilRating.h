@@ -2,8 +2,9 @@
 // Heat transfer of the coil at a given liquid flow: all dry, all wet, or dry over the
 // rows at the air inlet and wet over the rest. Dry rows follow the effectiveness-NTU
 // method in temperatures; wet rows the enthalpy-potential method with the slope of the
-// saturation enthalpy over the wet surface temperatures. The dry/wet boundary lies where
-// the tube surface reaches the dew point of the entering air.
+// saturation enthalpy over the temperatures of the wet part. The dry/wet boundary lies
+// where a wet surface would draw as much heat as a dry one: condensation starts where it
+// adds to the heat flow, so that more humid air never takes less heat from the coil.
 
 #include "AirStream.h"
 #include "CoilCase.h"
@@ -17,9 +18,6 @@ struct AirSide {
     AirStream stream;
     double dryFinEfficiency = 0;
     double drySurfaceEfficiency = 0;
-    double wetFinEfficiency = 0;
-    double wetSurfaceEfficiency = 0;
-    double saturationSlope = 0;        // J/(kg K): slope of the saturation enthalpy, when it can condense
     double saturationEnthalpyAtLiquidInlet = 0;
     bool canCondense = false;          // dew point above the liquid inlet temperature
 };
@@ -33,6 +31,9 @@ struct Rating {
     double boundaryAirTemperature = 0; // air leaving the dry rows, degC
     double liquidHeatTransfer = 0;  // W/(m2 K)
     double dryConductance = 0;      // UA of the whole coil, dry surface, W/K
+    double saturationSlope = 0;     // J/(kg K) over the wet part's temperatures
+    double wetFinEfficiency = 0;    // of the wet part (the dry value for a dry coil)
+    double wetSurfaceEfficiency = 0;
 };
 
 // massFlow in kg/s; liquid: properties at the mean liquid temperature.

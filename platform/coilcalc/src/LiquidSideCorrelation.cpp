@@ -7,36 +7,43 @@ namespace coilcalc {
 
 namespace {
 
-constexpr double kLaminarLimit = 2300.0;
 constexpr double kTurbulentLimit = 1e4;
 constexpr double kTubeRoughness = 1.5e-6; // m, drawn tube
 constexpr double kReturnBendLoss = 0.7;   // 180 degree bend, loss coefficient
 constexpr double kCircuitEntryExitLoss = 1.5;
 
+// Mean Nusselt number of laminar flow developing along a tube of length L at a constant
+// wall temperature (Gnielinski, VDI Heat Atlas G1): fully developed flow, the thermal
+// entry and the simultaneous hydrodynamic entry.
 double laminarNusselt(double reynolds, double prandtl, double diameterOverLength)
 {
     const double graetz = reynolds * prandtl * diameterOverLength;
-    return 3.66 + 0.0668 * graetz / (1.0 + 0.04 * std::pow(graetz, 2.0 / 3.0));
+    const double developed = 3.66;
+    const double thermalEntry = 1.615 * std::cbrt(graetz);
+    const double hydrodynamicEntry = std::pow(2.0 / (1.0 + 22.0 * prandtl), 1.0 / 6.0) * std::sqrt(graetz);
+    return std::cbrt(developed * developed * developed + 0.7 * 0.7 * 0.7
+        + std::pow(thermalEntry - 0.7, 3.0) + hydrodynamicEntry * hydrodynamicEntry * hydrodynamicEntry);
 }
 
-double turbulentNusselt(double reynolds, double prandtl)
+// Gnielinski's turbulent Nusselt number with the entry correction of a tube of length L.
+double turbulentNusselt(double reynolds, double prandtl, double diameterOverLength)
 {
-    const double a = 0.79 * std::log(reynolds) - 1.64;
+    const double a = 1.8 * std::log10(reynolds) - 1.5;
     const double f8 = 1.0 / (a * a) / 8.0;
-    return f8 * (reynolds - 1000.0) * prandtl / (1.0 + 12.7 * std::sqrt(f8) * (std::pow(prandtl, 2.0 / 3.0) - 1.0));
+    return f8 * reynolds * prandtl / (1.0 + 12.7 * std::sqrt(f8) * (std::pow(prandtl, 2.0 / 3.0) - 1.0))
+        * (1.0 + std::pow(diameterOverLength, 2.0 / 3.0));
 }
 
 } // namespace
 
 double tubeNusselt(double reynolds, double prandtl, double diameterOverLength)
 {
-    if (reynolds <= kLaminarLimit)
-        return laminarNusselt(reynolds, prandtl, diameterOverLength);
     if (reynolds >= kTurbulentLimit)
-        return turbulentNusselt(reynolds, prandtl);
-    const double gamma = (reynolds - kLaminarLimit) / (kTurbulentLimit - kLaminarLimit);
-    return (1.0 - gamma) * laminarNusselt(kLaminarLimit, prandtl, diameterOverLength)
-        + gamma * turbulentNusselt(kTurbulentLimit, prandtl);
+        return turbulentNusselt(reynolds, prandtl, diameterOverLength);
+    // Below fully turbulent flow the coefficient follows the laminar curve, or a constant
+    // Stanton number down from the turbulent value at Re 10^4, whichever is higher.
+    const double bridge = turbulentNusselt(kTurbulentLimit, prandtl, diameterOverLength) * reynolds / kTurbulentLimit;
+    return std::fmax(laminarNusselt(reynolds, prandtl, diameterOverLength), bridge);
 }
 
 double darcyFriction(double reynolds, double relativeRoughness)
