@@ -5,6 +5,7 @@
 #include "CoilSurfaces.h"
 #include "LiquidSideCorrelation.h"
 #include "MoistAir.h"
+#include "OperatingLimits.h"
 #include "OutletTemperatureSolver.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ LiquidSolution solveForFlow(const CoilCase& c, const CoilSurfaces& surfaces, con
     double mean = inlet;
     for (int pass = 0; pass < kPropertyPasses; ++pass) {
         s.state = liquidProperties(liquid, mean);
-        s.rating = rateCoil(c, surfaces, air, s.state, s.massFlow);
+        s.rating = rateCoil(c, surfaces, air, s.state, s.massFlow, pass > 0 ? &s.rating : nullptr);
         mean = 0.5 * (inlet + s.rating.liquidOutletTemperature);
     }
     return s;
@@ -95,6 +96,8 @@ CoilResult calculateCoil(const CoilCase& c)
 {
     const OperatingPoint& p = c.point;
     const CoilSurfaces surfaces = coilSurfaces(c.coil);
+    if (const ErrorCode limit = checkOperatingLimits(c, surfaces); limit != Ok)
+        return CoilResult{limit};
     const AirSide air = airSide(c, surfaces);
 
     LiquidSolution liquid;
@@ -102,7 +105,8 @@ CoilResult calculateCoil(const CoilCase& c)
         liquid = solveForFlow(c, surfaces, air);
     } else {
         liquid.state = liquidProperties(p.liquid, 0.5 * (p.liquidInletTemperature + p.liquidOutletTemperature));
-        const auto solved = solveFlowForOutlet(c, surfaces, air, liquid.state);
+        const auto solved = solveFlowForOutlet(c, surfaces, air, liquid.state,
+            maxLiquidMassFlow(c.coil, surfaces, liquid.state.density));
         if (!solved) {
             CoilResult failed;
             failed.error = LiquidOutletInvalid;

@@ -12,16 +12,10 @@ namespace coilcalc {
 
 namespace {
 
-// Heat flow per unit of driving difference of a section, W/K for dry rows (temperature
-// difference) or kg/s for wet rows (enthalpy difference).
-double sectionCoefficient(double conductance, double airRate, double liquidRate, double rows)
-{
-    if (rows <= 0.0)
-        return 0.0;
-    const double cMin = std::min(airRate, liquidRate);
-    const double cMax = std::max(airRate, liquidRate);
-    return cMin * counterCrossEffectiveness(conductance / cMin, cMin / cMax, airRate <= liquidRate, rows);
-}
+constexpr double kGuessStep = 0.005;       // share of the rows, first step from a guess
+constexpr double kMarginTolerance = 1e-8; // share of the heat flow of a dry row
+constexpr double kRowTolerance = 1e-9;     // share of the rows
+constexpr int kMaxIterations = 60;
 
 struct CoilModel {
     double totalRows = 0;
@@ -40,6 +34,8 @@ struct CoilModel {
     double saturatedAtLiquidInlet = 0; // enthalpy of saturated air at the liquid inlet
     double saturatedAtDewPoint = 0;    // enthalpy of the inlet air brought to its dew point
     double wetOutsidePerRow = 0;       // kg/s, air side of one wet row
+    RowSection dryRowsSection{0.0, 1.0, 1.0}; // in temperatures
+    RowSection wetRowsSection{0.0, 1.0, 1.0}; // in enthalpies
 
     struct Split {
         double heatFlow, liquidOutlet, boundaryLiquid, boundaryAir;
@@ -48,10 +44,8 @@ struct CoilModel {
     Split split(double dryRows) const
     {
         const double wetRows = totalRows - dryRows;
-        const double aDry = sectionCoefficient(dryUAPerRow * dryRows, airRate, liquidRate, dryRows);
-        const double aWet = wetRows > 0.0
-            ? sectionCoefficient(wetUAPerRow * wetRows, airMass, liquidRate / saturationSlope, wetRows)
-            : 0.0;
+        const double aDry = dryRowsSection.coefficient(dryRows);
+        const double aWet = wetRowsSection.coefficient(wetRows);
         // Dry rows meet the liquid leaving the wet rows, wet rows meet the air leaving the
         // dry rows: a linear system in the two heat flows.
         const double qDry = aDry * (inletTemperatureDifference - aWet * inletEnthalpyDifference / liquidRate)
@@ -91,27 +85,57 @@ struct CoilModel {
         return s.boundaryLiquid + wetRowFlow(s) * insideResistancePerRow;
     }
 
-    // Rows on the air inlet side that stay dry.
-    double dryRowsAt() const
+    struct Boundary {
+        double dryRows;
+        Split split;
+    };
+
+    // Where the dry rows end. The margin falls from the air inlet side to the outlet side;
+    // allDry is the split with every row dry, guess (when inside the coil) where to look.
+    Boundary boundary(const Split& allDry, double guess) const
     {
-        const Split dry = split(totalRows);
-        const double gDry = boundaryMargin(dry);
-        if (gDry >= 0.0)
-            return totalRows;
-        const Split wet = split(0.0);
-        const double gWet = boundaryMargin(wet);
-        if (gWet <= 0.0)
-            return 0.0;
-        // The margin falls from the air inlet side to the outlet side: find its zero by
-        // regula falsi with the Illinois modification.
-        double lo = 0.0, hi = totalRows, gLo = gWet, gHi = gDry;
-        const double tolerance = 1e-9 * (std::fabs(gLo) + std::fabs(gHi));
-        double x = lo;
+        Boundary lo{0.0, {}}, hi{totalRows, allDry};
+        double gLo = 0.0, gHi = 0.0;
+        if (guess > 0.0 && guess < totalRows) {
+            // Bracket the zero near the guess, widening the step until the sign changes.
+            Boundary x{guess, split(guess)};
+            double gx = boundaryMargin(x.split);
+            const bool dryAtGuess = gx > 0.0;
+            double step = kGuessStep * totalRows * (dryAtGuess ? 1.0 : -1.0);
+            for (;;) {
+                const double at = std::clamp(x.dryRows + step, 0.0, totalRows);
+                const Boundary next{at, at == totalRows ? allDry : split(at)};
+                const double gNext = boundaryMargin(next.split);
+                if ((gNext > 0.0) != dryAtGuess || at == 0.0 || at == totalRows) {
+                    if (dryAtGuess) {
+                        lo = x, gLo = gx, hi = next, gHi = gNext;
+                    } else {
+                        lo = next, gLo = gNext, hi = x, gHi = gx;
+                    }
+                    break;
+                }
+                x = next;
+                gx = gNext;
+                step *= 4.0;
+            }
+        } else {
+            lo.split = split(0.0);
+            gLo = boundaryMargin(lo.split);
+            gHi = boundaryMargin(hi.split);
+        }
+        if (gHi >= 0.0)
+            return hi;
+        if (gLo <= 0.0)
+            return lo;
+        // Regula falsi with the Illinois modification.
+        const double tolerance = kMarginTolerance * dryUAPerRow * std::fabs(inletTemperatureDifference);
+        Boundary x = lo;
         int side = 0;
-        for (int i = 0; i < 60; ++i) {
-            x = (lo * gHi - hi * gLo) / (gHi - gLo);
-            const double g = boundaryMargin(split(x));
-            if (std::fabs(g) <= tolerance || hi - lo < 1e-9 * totalRows)
+        for (int i = 0; i < kMaxIterations; ++i) {
+            x.dryRows = (lo.dryRows * gHi - hi.dryRows * gLo) / (gHi - gLo);
+            x.split = split(x.dryRows);
+            const double g = boundaryMargin(x.split);
+            if (std::fabs(g) <= tolerance || hi.dryRows - lo.dryRows < kRowTolerance * totalRows)
                 break;
             if (g > 0.0) {
                 lo = x;
@@ -165,7 +189,7 @@ AirSide airSide(const CoilCase& c, const CoilSurfaces& surfaces)
 }
 
 Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& air, const LiquidState& liquid,
-    double massFlow)
+    double massFlow, const Rating* near)
 {
     const TubeFlow tube = tubeFlow(c.coil, surfaces, liquid, massFlow);
     const double insideResistance = 1.0 / (tube.heatTransfer * surfaces.insideArea) + surfaces.wallResistance;
@@ -179,6 +203,7 @@ Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& 
     m.airRate = m.airMass * air.stream.specificHeat;
     m.liquidRate = massFlow * liquid.specificHeat;
     m.dryUAPerRow = 1.0 / (insideResistance + dryOutsideResistance) / rows;
+    m.dryRowsSection = RowSection(m.dryUAPerRow, m.airRate, m.liquidRate);
     m.insideResistancePerRow = insideResistance * rows;
     m.liquidInlet = c.point.liquidInletTemperature;
     m.airInlet = air.stream.inletTemperature;
@@ -194,7 +219,8 @@ Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& 
     r.wetFinEfficiency = air.dryFinEfficiency;
     r.wetSurfaceEfficiency = air.drySurfaceEfficiency;
 
-    double dryRows = rows;
+    const CoilModel::Split allDry = m.split(rows);
+    CoilModel::Boundary b{rows, allDry};
     if (air.canCondense) {
         // The slope of the saturation enthalpy spans the wet part's temperatures: a first
         // pass up to the dew point finds where the wet part would start and how warm its
@@ -205,27 +231,25 @@ Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& 
             m.saturationSlope = wet.slope;
             m.wetOutsidePerRow = wet.surfaceEfficiency * outsideConductance / air.stream.specificHeat / rows;
             m.wetUAPerRow = 1.0 / (wet.slope * insideResistance * rows + 1.0 / m.wetOutsidePerRow);
-            dryRows = m.dryRowsAt();
-            warmest = m.warmestWetSurface(m.split(dryRows));
+            m.wetRowsSection = RowSection(m.wetUAPerRow, m.airMass, m.liquidRate / wet.slope);
+            const double guess = near ? (pass == 0 ? near->firstPassDryRows : near->dryRows) : (pass == 0 ? -1.0 : b.dryRows);
+            b = m.boundary(allDry, guess);
+            if (pass == 0)
+                r.firstPassDryRows = b.dryRows;
+            warmest = m.warmestWetSurface(b.split);
             r.saturationSlope = wet.slope;
             r.wetFinEfficiency = wet.finEfficiency;
             r.wetSurfaceEfficiency = wet.surfaceEfficiency;
         }
-    }
-    CoilModel::Split s = m.split(dryRows);
-    if (dryRows < rows) {
         // Rated dry, the coil must not draw more heat than with a wet part: a surface that
         // would condense but draws less heat so is taken as dry.
-        const CoilModel::Split dry = m.split(rows);
-        if (dry.heatFlow >= s.heatFlow) {
-            dryRows = rows;
-            s = dry;
-        }
+        if (allDry.heatFlow >= b.split.heatFlow)
+            b = {rows, allDry};
     }
-    r.heatFlow = s.heatFlow;
-    r.liquidOutletTemperature = s.liquidOutlet;
-    r.dryRows = dryRows;
-    r.boundaryAirTemperature = s.boundaryAir;
+    r.heatFlow = b.split.heatFlow;
+    r.liquidOutletTemperature = b.split.liquidOutlet;
+    r.dryRows = b.dryRows;
+    r.boundaryAirTemperature = b.split.boundaryAir;
     return r;
 }
 

@@ -34,10 +34,12 @@ struct Rating {
     double saturationSlope = 0;     // J/(kg K) over the wet part's temperatures
     double wetFinEfficiency = 0;    // of the wet part (the dry value for a dry coil)
     double wetSurfaceEfficiency = 0;
+    double firstPassDryRows = -1;   // where the first estimate of the wet part started
 };
 
-// massFlow in kg/s; liquid: properties at the mean liquid temperature.
+// massFlow in kg/s; liquid: properties at the mean liquid temperature. near: a rating of
+// the same coil at a nearby flow, where the search for the wet part starts (may be null).
 Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& air, const LiquidState& liquid,
-    double massFlow);
+    double massFlow, const Rating* near = nullptr);
 
 } // namespace coilcalc

@@ -7,6 +7,8 @@ namespace coilcalc {
 
 namespace {
 
+constexpr double kBalancedRatio = 1e-6; // capacity ratios this close to 1 count as balanced
+
 double crossFlowPass(double ntu, double cr, bool airIsSmaller)
 {
     if (cr < 1e-9)
@@ -18,19 +20,29 @@ double crossFlowPass(double ntu, double cr, bool airIsSmaller)
 
 } // namespace
 
-double counterCrossEffectiveness(double ntu, double capacityRatio, bool airIsSmaller, double rows)
+RowSection::RowSection(double conductancePerRow, double airRate, double liquidRate)
 {
-    if (ntu <= 0.0 || rows <= 0.0)
+    smallerRate_ = std::min(airRate, liquidRate);
+    capacityRatio_ = std::clamp(smallerRate_ / std::max(airRate, liquidRate), 0.0, 1.0);
+    if (!(conductancePerRow > 0.0))
+        return;
+    rowEffectiveness_ = std::min(crossFlowPass(conductancePerRow / smallerRate_, capacityRatio_, airRate <= liquidRate),
+        1.0 - 1e-12);
+    logGrowth_ = std::log((1.0 - rowEffectiveness_ * capacityRatio_) / (1.0 - rowEffectiveness_));
+}
+
+double RowSection::coefficient(double rows) const
+{
+    if (rows <= 0.0 || rowEffectiveness_ <= 0.0)
         return 0.0;
-    const double cr = std::clamp(capacityRatio, 0.0, 1.0);
-    const double pass = std::min(crossFlowPass(ntu / rows, cr, airIsSmaller), 1.0 - 1e-12);
-    if (std::fabs(1.0 - cr) < 1e-6)
-        return rows * pass / (1.0 + (rows - 1.0) * pass);
-    const double logK = rows * std::log((1.0 - pass * cr) / (1.0 - pass));
+    const double p = rowEffectiveness_;
+    if (std::fabs(1.0 - capacityRatio_) < kBalancedRatio)
+        return smallerRate_ * rows * p / (1.0 + (rows - 1.0) * p);
+    const double logK = rows * logGrowth_;
     if (logK > 700.0)
-        return 1.0;
+        return smallerRate_;
     const double k = std::exp(logK);
-    return (k - 1.0) / (k - cr);
+    return smallerRate_ * (k - 1.0) / (k - capacityRatio_);
 }
 
 } // namespace coilcalc

@@ -1,6 +1,8 @@
 #pragma once
-// The liquid flow that makes the coil deliver a requested liquid outlet temperature:
-// a bracket on the logarithm of the flow, then regula falsi (Illinois).
+// The liquid flow that makes the coil deliver a requested liquid outlet temperature. The
+// liquid's temperature change falls strictly as its flow rises (the water-side
+// coefficient never grows faster than the flow), so one flow at most meets the request:
+// it is bracketed on the logarithm of the flow and found by regula falsi (Illinois).
 
 #include "CoilRating.h"
 
@@ -13,9 +15,10 @@ struct FlowForOutlet {
     Rating rating;
 };
 
-// liquid: properties at the mean of the inlet and the requested outlet temperature.
-// Empty when no flow reaches the requested outlet temperature.
+// liquid: properties at the mean of the inlet and the requested outlet temperature;
+// maxMassFlow: the largest flow the coil accepts (kg/s). Empty when no flow up to it
+// reaches the requested outlet temperature.
 std::optional<FlowForOutlet> solveFlowForOutlet(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& air,
-    const LiquidState& liquid);
+    const LiquidState& liquid, double maxMassFlow);
 
 } // namespace coilcalc
