@@ -1,7 +1,7 @@
 #pragma once
-// Air side of a plain plate-fin coil on staggered round tubes: Colburn j and Fanning f
-// factors of Wang, Chi and Chang (Int. J. Heat Mass Transfer 43, 2000, 2693-2700), and
-// the fin efficiency by Schmidt's equivalent circular fin.
+// Air side of a plate-fin coil on staggered round tubes: the Colburn j and Fanning f
+// factors of its fin pattern (FinCorrelations.h), and the fin efficiency by Schmidt's
+// equivalent circular fin.
 
 #include "CoilCase.h"
 #include "CoilSurfaces.h"
@@ -14,7 +14,7 @@ struct AirSideFactors {
 };
 
 // reynolds: based on the collar diameter and the mass flux in the minimum free-flow area.
-AirSideFactors plainFinFactors(const CoilSpec& coil, const CoilSurfaces& surfaces, double reynolds);
+AirSideFactors airSideFactors(const CoilSpec& coil, const CoilSurfaces& surfaces, double reynolds);
 
 // Fin efficiency of the plate fin for a heat-transfer coefficient h (W/(m2 K)). For a wet
 // fin pass h x (saturation-enthalpy slope / specific heat of the air).

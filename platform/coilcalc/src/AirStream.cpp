@@ -60,7 +60,7 @@ AirStream airStream(const CoilCase& c, const CoilSurfaces& surfaces, double mean
     const double cp = moistSpecificHeat(film, a.inletHumidityRatio);
     const double prandtl = mu * cp / air::conductivity(film);
     a.reynolds = a.massFlux * surfaces.collarDiameter / mu;
-    const AirSideFactors factors = plainFinFactors(c.coil, surfaces, a.reynolds);
+    const AirSideFactors factors = airSideFactors(c.coil, surfaces, a.reynolds);
     a.heatTransfer = factors.colburn * a.massFlux * cp / std::pow(prandtl, 2.0 / 3.0);
     a.friction = factors.friction;
     return a;

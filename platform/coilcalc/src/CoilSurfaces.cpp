@@ -29,9 +29,12 @@ CoilSurfaces coilSurfaces(const CoilSpec& coil)
 
     const double finCount = coil.finnedLength / coil.finPitch;
     const double collarSection = pi * s.collarDiameter * s.collarDiameter / 4.0;
-    s.finArea = 2.0 * finCount * (s.faceHeight * s.depth - s.tubeCount * collarSection);
+    // A wavy fin is longer than its projection by the secant of the wave's slope.
+    const double waveFactor = g.pattern == FinPattern::Wavy ? std::hypot(g.patternPitch, g.patternDepth) / g.patternPitch : 1.0;
+    s.finArea = 2.0 * finCount * (s.faceHeight * s.depth - s.tubeCount * collarSection) * waveFactor;
     const double bareTubeArea = s.tubeCount * pi * s.collarDiameter * coil.finnedLength * finOpen;
     s.outsideArea = s.finArea + bareTubeArea;
+    s.tubeArea = s.tubeCount * pi * g.tubeDiameter * coil.finnedLength;
     s.insideArea = s.tubeCount * pi * s.innerDiameter * coil.finnedLength;
     s.hydraulicDiameter = 4.0 * s.minFlowArea * s.depth / s.outsideArea;
     s.circuitTubeLength = s.tubesPerCircuit * coil.finnedLength;

@@ -15,8 +15,9 @@ struct CoilSurfaces {
     double tubesPerCircuit = 0;
     double minFlowArea = 0;      // m2, air side
     double contractionRatio = 0; // minimum free-flow area / face area
-    double finArea = 0;          // m2, both faces of every fin
+    double finArea = 0;          // m2, both faces of every fin (waves included)
     double outsideArea = 0;      // m2, fins plus bare tube between the fins
+    double tubeArea = 0;         // m2, outside of the tubes as if they had no fins
     double insideArea = 0;       // m2
     double hydraulicDiameter = 0;// m, air side (4 x free-flow area x depth / outside area)
     double circuitTubeLength = 0;// m of straight tube per circuit

@@ -1,10 +1,17 @@
 #pragma once
-// Tube-and-fin geometries the library knows, by geometry code, and the fin and tube
-// materials by material code.
+// Tube-and-fin geometries the library knows, by geometry code (tubes, pitches and the fin
+// pattern), and the fin and tube materials by material code.
 
 #include <optional>
 
 namespace coilcalc {
+
+// The pattern pressed into the plate fins.
+enum class FinPattern {
+    Plain,
+    Wavy,     // herringbone waves across the air flow
+    Louvered, // slit louvers across the air flow
+};
 
 struct GeometryCode {
     int code;
@@ -16,6 +23,9 @@ struct GeometryCode {
     double maxRows;
     double defaultFinThickness;  // m
     double defaultTubeWall;      // m
+    FinPattern pattern = FinPattern::Plain;
+    double patternDepth = 0;     // m: wave depth (wavy) or louver height (louvered)
+    double patternPitch = 0;     // m: projected half wave length (wavy) or louver pitch (louvered)
 };
 
 struct Material {
@@ -28,7 +38,8 @@ std::optional<Material> finMaterialByCode(int code);  // 0 gives the default (al
 std::optional<Material> tubeMaterialByCode(int code); // 0 gives the default (copper)
 
 // Checks every geometry for consistency (pitches leave room between the tubes, fin
-// pitch ranges ordered, defaults within the accepted thicknesses).
+// pitch ranges ordered, defaults within the accepted thicknesses, fin patterns that fit
+// between the fins).
 bool checkGeometryTables();
 
 // Accepted ranges of the free thicknesses, m.
