@@ -38,6 +38,7 @@ struct Series {
     bool certified;
     bool fourRowOption;        // a 4-row main coil besides the 3-row one (2 pipes)
     double mainRowsFourPipe;   // rows of the main coil of a 4-pipe unit
+    int geometryCode;          // tubes, pitches and fin pattern of every coil (coil library)
     double finPitch;           // mm
     double shutOffPressure;    // Pa available at the maximum speed and no flow
     bool explicitCoilFlow;     // coil air flows written per pressure (else 95 % of the unit flow)
@@ -59,8 +60,10 @@ struct Coil {
 
 const std::vector<Series>& sampleSeries();
 
-// Geometry shared by every coil of the catalogue.
-inline constexpr int kGeometryCode = 1;           // 3/8" tubes, 25 x 21.65 mm
+// Geometry shared by every coil of the catalogue: 3/8" tubes, 25 x 21.65 mm, with wavy
+// fins (geometry code 5) or louvered fins (code 6).
+inline constexpr int kWavyFins = 5;
+inline constexpr int kLouveredFins = 6;
 inline constexpr double kTransversePitch = 0.025; // m
 inline constexpr int kCopperTubes = 1;
 inline constexpr int kAluminiumFins = 1;

@@ -43,7 +43,7 @@ CoilResult calculate(const Series& series, const Size& size, const Coil& coil, d
                      const TestConditions& test)
 {
     const std::array<double, 100> input = coilInputRecord(
-        {coil.rows, size.tubesPerRow, size.finnedLength, series.finPitch, coil.circuits, kGeometryCode,
+        {coil.rows, size.tubesPerRow, size.finnedLength, series.finPitch, coil.circuits, series.geometryCode,
          kAluminiumFins, kCopperTubes, kFinThickness, kTubeWall},
         {test.airTemperature, test.relativeHumidity, airFlow, test.waterIn, test.waterOut});
     std::array<CoilValue, 100> output{};

@@ -118,9 +118,10 @@ double curveSoundPower(const Size& size, const SpeedStep& step, double pressure)
 }
 
 namespace {
-// Air-side drop of one row at face velocity v: 1.6 v^2 + 2.4 v Pa.
-constexpr double kRowDropSquare = 1.6;
-constexpr double kRowDropLinear = 2.4;
+// Air-side drop of one dry row of the electronic series' louvered fins at face velocity v:
+// 3.2 v^2 + 2.8 v Pa, as the coil library gives it for 3 and 4 rows.
+constexpr double kRowDropSquare = 3.2;
+constexpr double kRowDropLinear = 2.8;
 } // namespace
 
 Quadratic coilPressureDrop(const Size& size, int rows)

@@ -109,7 +109,7 @@ std::string coilTable()
             const SpeedColumns speeds = speedColumns(series, size);
             for (const Coil& coil : coilsOf(series, size)) {
                 std::vector<SqlValue> row = {coil.id, coil.rows, size.tubesPerRow, coil.circuits,
-                                             kGeometryCode, series.finPitch, size.finnedLength,
+                                             series.geometryCode, series.finPitch, size.finnedLength,
                                              Null{}, Null{}, Null{}, coil.name, coil.modelId, coil.heating};
                 append(row, speeds.coilFlow);
                 row.push_back(Null{});

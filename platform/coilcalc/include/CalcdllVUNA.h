@@ -6,10 +6,10 @@
  * the whole system (16 bytes: a 16-bit type tag, six bytes of padding, eight value bytes),
  * plain data that may be copied and cleared byte by byte.
  *
- * The coil: a liquid-to-air coil with flat plate fins on round tubes in a staggered layout,
- * the liquid (water, or water with ethylene or propylene glycol) flowing in parallel
- * circuits in counter-cross flow to the air over the rows. Dry, fully wet and partly wet
- * surfaces are handled; see the input and output tables below.
+ * The coil: a liquid-to-air coil with plain, wavy or louvered plate fins on round tubes in a
+ * staggered layout, the liquid (water, or water with ethylene or propylene glycol) flowing
+ * in parallel circuits in counter-cross flow to the air over the rows. Dry, fully wet and
+ * partly wet surfaces are handled; see the input and output tables below.
  */
 #ifndef CALCDLL_VUNA_H
 #define CALCDLL_VUNA_H
@@ -86,12 +86,15 @@ typedef struct CoilValue {
  *                                            0: 10030; otherwise out of range: 10028
  *      Examples (tubes per row 6 / 8 / 10 / 12, 2-3-4 rows): 1-1-1, 2-2-3, 2-3-4, 4-5-8, so that
  *      the water runs at about 1 to 1.6 m/s (GEOMETRY.md has complete example sets).
- *   5  geometry code: names tube outside diameter and the two pitches
+ *   5  geometry code: names tube outside diameter, the two pitches and the fin pattern
  *      (see platform/coilcalc/GEOMETRY.md):
- *        1: tube 9.52 mm (3/8"), transverse pitch 25.00 mm, row pitch 21.65 mm
- *        2: tube 7.94 mm (5/16"), transverse pitch 22.00 mm, row pitch 19.05 mm
- *        3: tube 12.70 mm (1/2"), transverse pitch 31.75 mm, row pitch 27.50 mm
- *        4: tube 7.00 mm, transverse pitch 21.00 mm, row pitch 18.19 mm
+ *        1: tube 9.52 mm (3/8"), transverse pitch 25.00 mm, row pitch 21.65 mm, plain fins
+ *        2: tube 7.94 mm (5/16"), transverse pitch 22.00 mm, row pitch 19.05 mm, plain fins
+ *        3: tube 12.70 mm (1/2"), transverse pitch 31.75 mm, row pitch 27.50 mm, plain fins
+ *        4: tube 7.00 mm, transverse pitch 21.00 mm, row pitch 18.19 mm, plain fins
+ *        5: as 1 with wavy (herringbone) fins
+ *        6: as 1 with louvered fins
+ *        7: as 2 with louvered fins
  *                                            0: 10027; unknown code: 10028
  *  38  fin material: 0 = default (aluminium), 1 = aluminium, 2 = copper.
  *                                            other: 10034
@@ -109,16 +112,21 @@ typedef struct CoilValue {
  *  13  air inlet dry-bulb temperature, degC, -40 to +80.        other: 10008
  *  14  air inlet relative humidity, %, 0 to 100.               not a number: 10009;
  *                                                              outside 0-100: 10010
- *  15  air flow, m3/h at the inlet state. Above 0.             0: 10011; below 0: 10012
+ *  15  air flow, m3/h at the inlet state. Above 0, at most 6 m/s over the face area
+ *      (tubes per row x transverse pitch x finned length).
+ *                                            0: 10011; below 0 or faster than 6 m/s: 10012
  *  17  liquid inlet temperature, degC, -30 to +160, above the liquid's freezing point.
  *                                            out of range: 10021; at or below freezing: 10016
  *  18  liquid outlet temperature, degC (outlet-temperature mode, used when value 19 is 0),
  *      -30 to +160, above freezing, not equal to value 17.
  *                                            out of range, equal to the inlet, or a target
- *                                            that no flow can reach: 10022;
+ *                                            that no flow up to 3 m/s in the tubes can
+ *                                            reach: 10022;
  *                                            at or below freezing: 10017
- *  19  liquid flow in l/h at the inlet temperature (water-flow mode when not 0).
- *                                            0 with value 18 also 0, or below 0: 10023
+ *  19  liquid flow in l/h at the inlet temperature (water-flow mode when not 0), at most
+ *      3 m/s in the tubes (flow / circuits / inside section of a tube).
+ *                                            0 with value 18 also 0, below 0, or faster
+ *                                            than 3 m/s: 10023
  *  27  liquid type: 0 = water, 1 = ethylene glycol, 2 = propylene glycol.
  *                                            other: 10014; 0 with a percentage: 10013
  *  28  glycol share in % by mass, 0 to 60 (0 with type 0).      other: 10015
