@@ -83,7 +83,7 @@ TEST_F(CatalogCoils, EveryCoilGivesAPublishedCapacityAtTheDefaultConditions)
         // capacity per m3/h of air: what fan-coil catalogues list for such coils
         const double perFlow = r.total * 1000.0 / flow;
         if (!heating) {
-            EXPECT_GE(perFlow, 4.0) << name;
+            EXPECT_GE(perFlow, rows >= 3.0 ? 5.0 : 4.0) << name;
             EXPECT_LE(perFlow, 7.5) << name;
             EXPECT_GE(r.sensible / r.total, 0.65) << name;
             EXPECT_LE(r.sensible / r.total, 0.85) << name;
@@ -94,8 +94,27 @@ TEST_F(CatalogCoils, EveryCoilGivesAPublishedCapacityAtTheDefaultConditions)
             EXPECT_GE(perFlow, 2.5) << name;
             EXPECT_LE(perFlow, 4.5) << name;
         }
-        EXPECT_GT(r.waterDrop, 0.0) << name;
-        EXPECT_LE(r.waterDrop, 60.0) << name << ": water pressure drop in kPa";
+    }
+}
+
+// Every coil at its nominal air flow keeps its water pressure drop below 60 kPa at the
+// water temperatures it is rated at: main coils cooling with 7/12 and heating with 45/40
+// and 50/40, heating coils with 45/40, 50/40 and 70/60.
+TEST_F(CatalogCoils, WaterPressureDropStaysBelow60kPaAtTheNominalFlows)
+{
+    const Conditions mainCoil[] = {kCooling, {20.0, 50.0, 45.0, 40.0}, kHeating};
+    const Conditions heatingCoil[] = {{20.0, 50.0, 45.0, 40.0}, kHeating, {20.0, 50.0, 70.0, 60.0}};
+    for (const Row& coil : queryRows(product, "SELECT * FROM BATTERIA")) {
+        const bool heatingOnly = coil[12].toInt() == 1 && coil[39].toInt() == 4;
+        const double flow = maximumSpeedFlow(coil);
+        for (const Conditions& c : heatingOnly ? heatingCoil : mainCoil) {
+            const Result r = calculate(coil, flow, c);
+            const std::string at = coil[10].toString().toStdString() + " with water " + std::to_string(c.waterIn)
+                + "/" + std::to_string(c.waterOut);
+            ASSERT_TRUE(r.ok) << at << ": library error " << r.errorCode;
+            EXPECT_GT(r.waterDrop, 0.0) << at;
+            EXPECT_LT(r.waterDrop, 60.0) << at << ": water pressure drop in kPa";
+        }
     }
 }
 

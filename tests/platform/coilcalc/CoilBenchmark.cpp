@@ -26,6 +26,12 @@ void runCalculation(benchmark::State& state, const CoilRecord& record)
 
 void CoolingOutletTemperatureMode(benchmark::State& state) { runCalculation(state, referenceCoil()); }
 
+void LouveredFinsOutletTemperatureMode(benchmark::State& state)
+{
+    CoilRecord record = fanCoil(4, 9, 800, 4, 1050);
+    runCalculation(state, withFins(record, 6, 2.1));
+}
+
 void HeatingOutletTemperatureMode(benchmark::State& state)
 {
     CoilRecord record = referenceCoil();
@@ -55,6 +61,7 @@ void HeatingWaterFlowMode(benchmark::State& state)
 } // namespace
 
 BENCHMARK(CoolingOutletTemperatureMode)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LouveredFinsOutletTemperatureMode)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(HeatingOutletTemperatureMode)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PartlyWetOutletTemperatureMode)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CoolingWaterFlowMode)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);

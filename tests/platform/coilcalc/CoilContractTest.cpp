@@ -120,6 +120,8 @@ INSTANTIATE_TEST_SUITE_P(EachInput, CoilInvalidInput,
         InvalidInput{"humidity missing", 14, kNaN, 10009}, InvalidInput{"humidity negative", 14, -1, 10010},
         InvalidInput{"humidity above 100", 14, 101, 10010}, InvalidInput{"air flow missing", 15, 0, 10011},
         InvalidInput{"air flow negative", 15, -100, 10012},
+        InvalidInput{"air faster than 6 m/s over the face", 15, 6.05 * 0.112 * 3600, 10012},
+        InvalidInput{"absurd air flow", 15, 1e9, 10012},
         InvalidInput{"glycol share without liquid type", 28, 30, 10013},
         InvalidInput{"liquid type unknown", 27, 3, 10014},
         InvalidInput{"liquid type negative", 27, -1, 10014},
@@ -131,6 +133,9 @@ INSTANTIATE_TEST_SUITE_P(EachInput, CoilInvalidInput,
         InvalidInput{"outlet frozen", 18, -1, 10017},
         InvalidInput{"outlet unreachable", 18, 27.5, 10022},
         InvalidInput{"negative water flow", 19, -5, 10023},
+        InvalidInput{"water faster than 3 m/s in the tubes", 19, 1330, 10023},
+        InvalidInput{"absurd water flow", 19, 1e12, 10023},
+        InvalidInput{"outlet needing water faster than 3 m/s", 18, 7.2, 10022},
         InvalidInput{"no flow and no outlet temperature", 18, 0, 10023}),
     [](const testing::TestParamInfo<InvalidInput>& info) {
         std::string name = info.param.what;
@@ -151,7 +156,7 @@ TEST(CoilContract, GlycolCombinationsAreChecked)
     // 30 % ethylene glycol freezes near -14 degC: -10 degC is liquid, -16 degC is not.
     record[28] = 30;
     record[17] = -10;
-    record[18] = -5;
+    record[18] = 10;
     EXPECT_NE(calculate(record).ok, 0);
     record[17] = -16;
     EXPECT_EQ(calculate(record).errorCode(), 10016);
@@ -176,6 +181,18 @@ TEST(CoilContract, SeasonFollowsTheWaterAndRefusesAirOnTheWrongSide)
 
     record[17] = 20.0; // water at the air temperature: nothing to exchange
     EXPECT_EQ(calculate(record).errorCode(), 10019);
+}
+
+// The reference coil: face 0.112 m2, two circuits of 8.82 mm tubes (1320 l/h at 3 m/s).
+TEST(CoilContract, AirAndWaterAtTheirLimitsAreAccepted)
+{
+    CoilRecord record = referenceCoil();
+    record[15] = 6.0 * 0.112 * 3600;
+    const CoilOutput out = calculate(withWaterFlow(record, 1310));
+    ASSERT_NE(out.ok, 0) << "code " << out.errorCode();
+    EXPECT_NEAR(out[12], 6.0, 1e-9);
+    EXPECT_GT(out[13], 2.9);
+    EXPECT_LE(out[13], 3.0);
 }
 
 TEST(CoilContract, AFailureAfterASuccessLeavesNoStaleResult)

@@ -64,6 +64,13 @@ CoilRecord& withWaterFlow(CoilRecord& r, double litresPerHour)
     return r;
 }
 
+CoilRecord& withFins(CoilRecord& r, int geometryCode, double finPitch)
+{
+    r[5] = geometryCode;
+    r[3] = finPitch;
+    return r;
+}
+
 CoilOutput calculate(const CoilRecord& record)
 {
     CoilOutput out;

@@ -33,6 +33,9 @@ CoilRecord& atCoolingRating(CoilRecord& record);
 CoilRecord& atHeatingRating(CoilRecord& record);
 // Switches the record to water-flow mode with the given flow in l/h.
 CoilRecord& withWaterFlow(CoilRecord& record, double litresPerHour);
+// Geometry code and fin pitch (mm) of the coil; 5 and 6 are the 3/8" tubes of code 1 with
+// wavy and louvered fins.
+CoilRecord& withFins(CoilRecord& record, int geometryCode, double finPitch);
 
 // Relative humidity of air at t with the wet-bulb temperature tw (the program's formula).
 double relativeHumidityFromWetBulb(double t, double tw);
