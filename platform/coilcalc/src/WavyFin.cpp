@@ -7,8 +7,8 @@ namespace coilcalc {
 
 namespace {
 
-// Fitted on herringbone wavy fins on 3/8" tubes, 1 to 6 rows, Reynolds numbers from 350
-// to 7000.
+// Fitted on herringbone wavy fins on 3/8" tubes, Reynolds numbers from 350 to 7000; more
+// than 6 rows count as 6, as with the other patterns.
 constexpr double kMaxRows = 6.0;
 constexpr double kMinReynolds = 350.0;
 constexpr double kMaxReynolds = 7000.0;
