@@ -13,7 +13,7 @@ namespace coilcalc {
 namespace {
 
 constexpr double kGuessStep = 0.005;       // share of the rows, first step from a guess
-constexpr double kMarginTolerance = 1e-8; // share of the heat flow of a dry row
+constexpr double kMarginTolerance = 1e-8;  // share of the heat flow of a dry row
 constexpr double kRowTolerance = 1e-9;     // share of the rows
 constexpr int kMaxIterations = 60;
 
@@ -59,12 +59,17 @@ struct CoilModel {
         return s;
     }
 
+    // Enthalpy of the air leaving the dry rows, J/kg dry air.
+    double boundaryAirEnthalpy(const Split& s) const
+    {
+        return inletAirEnthalpy - (airInlet - s.boundaryAir) * airRate / airMass;
+    }
+
     // Heat flow of one row at the boundary with a wet surface, W.
     double wetRowFlow(const Split& s) const
     {
-        const double airEnthalpy = inletAirEnthalpy - (airInlet - s.boundaryAir) * airRate / airMass;
-        const double surfaceEnthalpy = saturatedAtLiquidInlet + saturationSlope * (s.boundaryLiquid - liquidInlet);
-        return wetUAPerRow * (airEnthalpy - surfaceEnthalpy);
+        const double liquidSide = saturatedAtLiquidInlet + saturationSlope * (s.boundaryLiquid - liquidInlet);
+        return wetUAPerRow * (boundaryAirEnthalpy(s) - liquidSide);
     }
 
     // Positive where the boundary's row stays dry. A surface condenses where it is below
@@ -72,8 +77,7 @@ struct CoilModel {
     double boundaryMargin(const Split& s) const
     {
         const double wetFlow = wetRowFlow(s);
-        const double airEnthalpy = inletAirEnthalpy - (airInlet - s.boundaryAir) * airRate / airMass;
-        const double surfaceEnthalpy = airEnthalpy - wetFlow / wetOutsidePerRow;
+        const double surfaceEnthalpy = boundaryAirEnthalpy(s) - wetFlow / wetOutsidePerRow;
         const double aboveDewPoint = wetUAPerRow * (surfaceEnthalpy - saturatedAtDewPoint);
         const double drawsLess = dryUAPerRow * (s.boundaryAir - s.boundaryLiquid) - wetFlow;
         return std::fmax(aboveDewPoint, drawsLess);
@@ -232,17 +236,19 @@ Rating rateCoil(const CoilCase& c, const CoilSurfaces& surfaces, const AirSide& 
             m.wetOutsidePerRow = wet.surfaceEfficiency * outsideConductance / air.stream.specificHeat / rows;
             m.wetUAPerRow = 1.0 / (wet.slope * insideResistance * rows + 1.0 / m.wetOutsidePerRow);
             m.wetRowsSection = RowSection(m.wetUAPerRow, m.airMass, m.liquidRate / wet.slope);
-            const double guess = near ? (pass == 0 ? near->firstPassDryRows : near->dryRows) : (pass == 0 ? -1.0 : b.dryRows);
+            // Each pass starts where the same pass of a nearby rating ended, or the second
+            // where the first ended.
+            double guess = pass == 0 ? -1.0 : b.dryRows;
+            if (near)
+                guess = pass == 0 ? near->firstPassDryRows : near->dryRows;
             b = m.boundary(allDry, guess);
             if (pass == 0)
                 r.firstPassDryRows = b.dryRows;
             warmest = m.warmestWetSurface(b.split);
-            r.saturationSlope = wet.slope;
             r.wetFinEfficiency = wet.finEfficiency;
             r.wetSurfaceEfficiency = wet.surfaceEfficiency;
         }
-        // Rated dry, the coil must not draw more heat than with a wet part: a surface that
-        // would condense but draws less heat so is taken as dry.
+        // A coil whose wet part would draw no more heat than the same rows dry is rated dry.
         if (allDry.heatFlow >= b.split.heatFlow)
             b = {rows, allDry};
     }

@@ -2,9 +2,10 @@
 // Heat transfer of the coil at a given liquid flow: all dry, all wet, or dry over the
 // rows at the air inlet and wet over the rest. Dry rows follow the effectiveness-NTU
 // method in temperatures; wet rows the enthalpy-potential method with the slope of the
-// saturation enthalpy over the temperatures of the wet part. The dry/wet boundary lies
-// where a wet surface would draw as much heat as a dry one: condensation starts where it
-// adds to the heat flow, so that more humid air never takes less heat from the coil.
+// saturation enthalpy over the temperatures of the wet part. The surface is wet where it
+// is below the dew point of the air and condensing draws more heat than staying dry, and a
+// coil that draws no more heat with its wet part than dry is rated dry: more humid air
+// never takes less heat from the coil, and a wet part always condenses.
 
 #include "AirStream.h"
 #include "CoilCase.h"
@@ -31,7 +32,6 @@ struct Rating {
     double boundaryAirTemperature = 0; // air leaving the dry rows, degC
     double liquidHeatTransfer = 0;  // W/(m2 K)
     double dryConductance = 0;      // UA of the whole coil, dry surface, W/K
-    double saturationSlope = 0;     // J/(kg K) over the wet part's temperatures
     double wetFinEfficiency = 0;    // of the wet part (the dry value for a dry coil)
     double wetSurfaceEfficiency = 0;
     double firstPassDryRows = -1;   // where the first estimate of the wet part started

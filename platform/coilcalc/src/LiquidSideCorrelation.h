@@ -1,5 +1,5 @@
 #pragma once
-// Liquid side of the coil: heat transfer in the tubes (laminar with thermal entry length,
+// Liquid side of the coil: heat transfer in the tubes (laminar with entry length,
 // transitional and turbulent flow) and the pressure drop of one circuit.
 
 #include "CoilCase.h"
@@ -14,8 +14,12 @@ struct TubeFlow {
     double heatTransfer = 0;  // W/(m2 K) on the inside surface
 };
 
-// Nusselt number in a round tube: Hausen's laminar thermal entry below Re 2300,
-// Gnielinski above 10^4, and Gnielinski's linear blend of the two in between.
+// Nusselt number in a round tube of length L (one tube between two return bends):
+// Gnielinski's laminar flow with thermal and hydrodynamic entry, his turbulent flow with
+// the entry correction from Re 10^4 up, and in between the larger of the laminar value and
+// a constant Stanton number down from the turbulent value at Re 10^4. The coefficient so
+// never grows faster than the flow, and the liquid's temperature change falls as the flow
+// rises.
 double tubeNusselt(double reynolds, double prandtl, double diameterOverLength);
 
 // Darcy friction factor (Churchill, all flow regimes) for a relative roughness.
