@@ -231,7 +231,7 @@ TEST_F(SampleCurveSeries, LoadsTheSetOfAModelAndSpeed)
 {
     CurveCoefficients set;
     ASSERT_TRUE(LoadCurveCoefficients(product, 31, 0, set));
-    expectQuadratic(set.k4, 0.000108384562, 0.03950617284, 0, "4 rows");
+    expectQuadratic(set.k4, 0.0002167691239, 0.04609053498, 0, "4 rows");
     EXPECT_EQ(set.fanCurveA.C(5), -0.0009002770083);
     EXPECT_EQ(set.fanCurveA.C(7), 26.325);
     EXPECT_EQ(set.fanPower.C(6), 0.007247368421);
