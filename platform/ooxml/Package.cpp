@@ -292,18 +292,16 @@ std::optional<Relationship> Package::relationship(const QString& source, const Q
     return std::nullopt;
 }
 
-QString Package::addRelationship(const QString& source, const QString& type, const QString& target, bool external)
+QString Package::addRelationship(const QString& source, const QString& type, const QString& target, bool external,
+                                 const QString& wantedId)
 {
     pugi::xml_node root = relsDocument(source, true).child("Relationships");
     QSet<QString> used;
     for (pugi::xml_node r : root.children("Relationship"))
         used.insert(QString::fromUtf8(r.attribute("Id").value()));
-    QString id;
-    for (int n = int(used.size()) + 1;; ++n) {
+    QString id = wantedId;
+    for (int n = int(used.size()) + 1; id.isEmpty() || used.contains(id); ++n)
         id = QStringLiteral("rId%1").arg(n);
-        if (!used.contains(id))
-            break;
-    }
     pugi::xml_node r = root.append_child("Relationship");
     r.append_attribute("Id") = toUtf8(id).c_str();
     r.append_attribute("Type") = toUtf8(type).c_str();

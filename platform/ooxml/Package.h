@@ -77,9 +77,10 @@ public:
     // Source "" is the package itself.
     std::vector<Relationship> relationships(const QString& source);
     std::optional<Relationship> relationship(const QString& source, const QString& id);
-    // Adds a relationship and returns its new id ("rId" + number, unused in the source).
+    // Adds a relationship and returns its id: `id` when given and unused in the source,
+    // otherwise a new one ("rId" + number).
     QString addRelationship(const QString& source, const QString& type, const QString& target,
-                            bool external = false);
+                            bool external = false, const QString& id = {});
     void removeRelationship(const QString& source, const QString& id);
     // The part the first relationship of `type` from `source` points to ("" when none).
     QString relatedPart(const QString& source, const QString& type);

@@ -175,7 +175,7 @@ std::string prefixOf(const pugi::xml_node& root, std::string_view namespaceUri, 
 
 namespace {
 
-size_t rankIn(std::string_view name, std::initializer_list<std::string_view> order)
+size_t rankIn(std::string_view name, std::span<const std::string_view> order)
 {
     size_t i = 0;
     for (std::string_view o : order) {
@@ -188,8 +188,7 @@ size_t rankIn(std::string_view name, std::initializer_list<std::string_view> ord
 
 } // namespace
 
-pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name,
-                             std::initializer_list<std::string_view> order)
+pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, std::span<const std::string_view> order)
 {
     const size_t rank = rankIn(name, order);
     pugi::xml_node after;
@@ -204,8 +203,7 @@ pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name,
     return after ? parent.insert_child_after(name, after) : parent.prepend_child(name);
 }
 
-pugi::xml_node childInOrder(pugi::xml_node parent, const char* name,
-                            std::initializer_list<std::string_view> order)
+pugi::xml_node childInOrder(pugi::xml_node parent, const char* name, std::span<const std::string_view> order)
 {
     if (pugi::xml_node c = parent.child(name))
         return c;

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QString>
 #include <initializer_list>
+#include <span>
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -45,11 +46,20 @@ std::string prefixOf(const pugi::xml_node& root, std::string_view namespaceUri, 
 // Inserts a new child element `name` into `parent`, after the last existing child whose
 // name comes before `name` in `order` (the schema's sequence of the parent's children),
 // so that the parent stays valid. Names not in `order` are treated as coming last.
-pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name,
-                             std::initializer_list<std::string_view> order);
+pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name, std::span<const std::string_view> order);
 
 // The first child of `parent` named `name`, created in schema order when missing.
-pugi::xml_node childInOrder(pugi::xml_node parent, const char* name,
-                            std::initializer_list<std::string_view> order);
+pugi::xml_node childInOrder(pugi::xml_node parent, const char* name, std::span<const std::string_view> order);
+
+inline pugi::xml_node insertInOrder(pugi::xml_node parent, const char* name,
+                                    std::initializer_list<std::string_view> order)
+{
+    return insertInOrder(parent, name, std::span<const std::string_view>(order.begin(), order.size()));
+}
+inline pugi::xml_node childInOrder(pugi::xml_node parent, const char* name,
+                                   std::initializer_list<std::string_view> order)
+{
+    return childInOrder(parent, name, std::span<const std::string_view>(order.begin(), order.size()));
+}
 
 } // namespace fcs::ooxml
