@@ -1,11 +1,13 @@
 // Saving as .docx and as PDF through LibreOffice: a real conversion read back by
 // pdftotext, LibreOffice missing, failing, too slow or cancelled; nothing written then.
 #include "DocxFixture.h"
+#include "SampleImages.h"
 #include "TempWorkspace.h"
 #include "TextControl.h"
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -64,6 +66,17 @@ TEST(Save, PdfThroughLibreOfficeShowsTheDocument)
     tx.setSelStart(tx.find(QStringLiteral("/v"), 0));
     tx.setSelLength(6);
     tx.setSelText(QStringLiteral("Rossi Impianti"));
+    // A model page on a page of its own, with a list and a picture.
+    ASSERT_TRUE(tx.append(WriteDocx(ws.filePath("Modello.docx"),
+                                    {.body = "<w:p><w:pPr><w:numPr><w:ilvl w:val=\"0\"/><w:numId w:val=\"1\"/></w:numPr></w:pPr>"
+                                             "<w:r><w:t>Batteria a 3 ranghi</w:t></w:r></w:p><w:p>"
+                                             + InlinePicture(QStringLiteral("rIdImg"), 1) + "</w:p>",
+                                     .numbering = "<w:abstractNum w:abstractNumId=\"0\"><w:lvl w:ilvl=\"0\"><w:start w:val=\"1\"/>"
+                                                  "<w:numFmt w:val=\"decimal\"/><w:lvlText w:val=\"%1)\"/></w:lvl></w:abstractNum>"
+                                                  "<w:num w:numId=\"1\"><w:abstractNumId w:val=\"0\"/></w:num>",
+                                     .parts = {{"word/media/image1.png", SampleImage("PNG", 60, 30), "image/png", "rIdImg",
+                                                "http://schemas.openxmlformats.org/officeDocument/2006/relationships/image"}}}),
+                          kFormatDocx, kAppendOnNewPage));
     const QString pdf = ws.filePath("2024-117-Offerta.pdf");
     ASSERT_TRUE(tx.save(pdf, kFormatPdf)) << tx.lastError().toStdString();
     QFile f(pdf);
@@ -73,6 +86,13 @@ TEST(Save, PdfThroughLibreOfficeShowsTheDocument)
     EXPECT_TRUE(text.contains(QStringLiteral("Offerta n. 2024-117"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Cliente: Rossi Impianti"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Intestazione offerta"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("1\\)\\s+Batteria a 3 ranghi")))) << text.toStdString();
+    EXPECT_EQ(text.count(u'\f'), 2) << "two pages";
+    QProcess images;
+    images.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    images.waitForFinished(60000);
+    const QString list = QString::fromUtf8(images.readAllStandardOutput());
+    EXPECT_TRUE(list.contains(QRegularExpression(QStringLiteral("\\b60\\s+30\\b")))) << list.toStdString();
 }
 
 TEST(Save, WithoutLibreOfficeNoPdfIsWrittenAndAnOldOneStays)
