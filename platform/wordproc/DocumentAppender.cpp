@@ -8,7 +8,6 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QRegularExpression>
-#include <functional>
 #include <map>
 
 namespace fcs::wordproc {
@@ -39,6 +38,15 @@ pugi::xml_node findById(pugi::xml_node parent, const char* element, const char* 
 
 } // namespace
 
+// What one block of the source holds that must change before it goes into the target.
+struct BlockFindings {
+    std::vector<pugi::xml_node> dropped;
+    std::vector<pugi::xml_attribute> relationships;
+    std::vector<pugi::xml_node> bookmarks;
+    std::vector<pugi::xml_node> numIds;
+    QSet<QString> styles;
+};
+
 // One append: what the source's styles, lists and relationships became in the target.
 class AppendRun {
 public:
@@ -57,16 +65,27 @@ public:
 private:
     std::vector<pugi::xml_node> contentBlocks();
     void prepare(pugi::xml_node block);
+    void inspect(pugi::xml_node node, BlockFindings& found);
     void ensureStyle(const QString& id);
     QString mapNumbering(const QString& numId);
     QString mapAbstractNumbering(const QString& abstractId);
     QString mapRelationship(const QString& id);
     QString copyPart(const QString& sourcePart);
     void mergeNamespaces();
-    pugi::xml_node targetStyles();
-    pugi::xml_node targetNumbering();
-    pugi::xml_node sourceStyles();
-    pugi::xml_node sourceNumbering();
+    // The root of the source's part of a relationship type (empty when it has none).
+    pugi::xml_node sourcePart(const char* relType);
+    // The root of the target's part of a relationship type, made when missing.
+    pugi::xml_node targetPart(const char* relType, const char* name, const char* contentType, const char* root);
+    pugi::xml_node sourceStyles() { return sourcePart(RelType::kStyles); }
+    pugi::xml_node sourceNumbering() { return sourcePart(RelType::kNumbering); }
+    pugi::xml_node targetStyles()
+    {
+        return targetPart(RelType::kStyles, "word/styles.xml", ContentType::kWordStyles, "w:styles");
+    }
+    pugi::xml_node targetNumbering()
+    {
+        return targetPart(RelType::kNumbering, "word/numbering.xml", ContentType::kWordNumbering, "w:numbering");
+    }
 
     DocumentAppender& m_owner;
     WordPackage& m_target;
@@ -167,124 +186,87 @@ void AppendRun::run(bool onNewPage)
     }
 }
 
+void AppendRun::inspect(pugi::xml_node n, BlockFindings& found)
+{
+    const std::string_view name = n.name();
+    // Section breaks, and anchors of comments and notes whose parts do not come along, go
+    // with everything inside them.
+    if ((name == "w:sectPr" && named(n.parent(), "w:pPr")) || name == "w:commentRangeStart"
+        || name == "w:commentRangeEnd" || name == "w:commentReference" || name == "w:footnoteReference"
+        || name == "w:endnoteReference") {
+        found.dropped.push_back(n);
+        return;
+    }
+    if (name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle")
+        found.styles.insert(value(n));
+    else if (name == "w:numId" && named(n.parent(), "w:numPr"))
+        found.numIds.push_back(n);
+    else if (name == "w:bookmarkStart" || name == "w:bookmarkEnd")
+        found.bookmarks.push_back(n);
+    else if (localName(n.name()) == "docPr")
+        n.attribute("id").set_value(m_owner.m_nextDrawingId++);
+    for (pugi::xml_attribute a : n.attributes()) {
+        if (!m_relPrefix.empty() && std::string_view(a.name()).starts_with(m_relPrefix))
+            found.relationships.push_back(a);
+    }
+    // Paragraph ids must be unique in a document; Word makes new ones where they are missing.
+    for (const char* idName : {"w14:paraId", "w14:textId"})
+        n.remove_attribute(idName);
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) {
+        if (c.type() == pugi::node_element)
+            inspect(c, found);
+    }
+}
+
 void AppendRun::prepare(pugi::xml_node block)
 {
-    std::vector<pugi::xml_node> dropped;
-    std::vector<std::pair<pugi::xml_node, pugi::xml_attribute>> relAttributes;
-    QSet<QString> styles;
-    std::vector<pugi::xml_node> numIds;
+    BlockFindings found;
+    inspect(block, found);
 
-    struct Walker : pugi::xml_tree_walker {
-        std::function<void(pugi::xml_node&)> visit;
-        bool for_each(pugi::xml_node& n) override
-        {
-            if (n.type() == pugi::node_element)
-                visit(n);
-            return true;
-        }
-    } walker;
-    auto visit = [&](pugi::xml_node& n) {
-        const std::string_view name = n.name();
-        if ((name == "w:sectPr" && named(n.parent(), "w:pPr")) || name == "w:commentRangeStart"
-            || name == "w:commentRangeEnd" || name == "w:commentReference" || name == "w:footnoteReference"
-            || name == "w:endnoteReference") {
-            dropped.push_back(n);
-            return;
-        }
-        if (name == "w:pStyle" || name == "w:rStyle" || name == "w:tblStyle")
-            styles.insert(value(n));
-        else if (name == "w:numId" && named(n.parent(), "w:numPr"))
-            numIds.push_back(n);
-        else if (name == "w:bookmarkStart") {
-            const long long id = number(n.attribute("w:id"));
-            const QString bookmark = value(n, "w:name");
-            if (m_owner.m_bookmarkNames.contains(bookmark)) {
-                m_bookmarks[id] = -1;
-            } else {
+    // Bookmarks: renumbered, or dropped (start and end) when the target has the name.
+    for (pugi::xml_node b : found.bookmarks) {
+        const long long id = number(b.attribute("w:id"));
+        if (named(b, "w:bookmarkStart")) {
+            const QString bookmark = value(b, "w:name");
+            const bool taken = m_owner.m_bookmarkNames.contains(bookmark);
+            if (!taken)
                 m_owner.m_bookmarkNames.insert(bookmark);
-                m_bookmarks[id] = m_owner.m_nextBookmarkId++;
-            }
-        } else if (localName(n.name()) == "docPr") {
-            n.attribute("id").set_value(m_owner.m_nextDrawingId++);
+            m_bookmarks[id] = taken ? -1 : m_owner.m_nextBookmarkId++;
         }
-        for (pugi::xml_attribute a : n.attributes()) {
-            const std::string_view an = a.name();
-            if (!m_relPrefix.empty() && an.starts_with(m_relPrefix))
-                relAttributes.emplace_back(n, a);
-        }
-        // Paragraph ids must be unique in a document; Word makes new ones where they are missing.
-        for (const char* idName : {"w14:paraId", "w14:textId"})
-            n.remove_attribute(idName);
-    };
-    walker.visit = visit;
-    visit(block);   // traverse() visits only the descendants
-    block.traverse(walker);
-
-    // Bookmark ends follow their starts: renumbered, or dropped with them.
-    std::vector<pugi::xml_node> bookmarkNodes;
-    struct Collect : pugi::xml_tree_walker {
-        std::vector<pugi::xml_node>* out;
-        bool for_each(pugi::xml_node& n) override
-        {
-            if (named(n, "w:bookmarkStart") || named(n, "w:bookmarkEnd"))
-                out->push_back(n);
-            return true;
-        }
-    } collect;
-    collect.out = &bookmarkNodes;
-    block.traverse(collect);
-    for (pugi::xml_node b : bookmarkNodes) {
+    }
+    for (pugi::xml_node b : found.bookmarks) {
         const auto it = m_bookmarks.find(number(b.attribute("w:id")));
         if (it == m_bookmarks.end() || it->second < 0)
-            dropped.push_back(b);
+            found.dropped.push_back(b);
         else
             b.attribute("w:id").set_value(it->second);
     }
 
-    for (const QString& style : styles)
+    for (const QString& style : found.styles)
         ensureStyle(style);
-    for (pugi::xml_node numId : numIds)
+    for (pugi::xml_node numId : found.numIds)
         numId.attribute("w:val").set_value(toUtf8(mapNumbering(value(numId))).c_str());
-    for (auto& [node, attribute] : relAttributes)
+    for (pugi::xml_attribute attribute : found.relationships)
         attribute.set_value(toUtf8(mapRelationship(QString::fromUtf8(attribute.value()))).c_str());
-    for (pugi::xml_node n : dropped)
+    for (pugi::xml_node n : found.dropped)
         n.parent().remove_child(n);
 }
 
-pugi::xml_node AppendRun::sourceStyles()
+pugi::xml_node AppendRun::sourcePart(const char* relType)
 {
-    const QString part = m_source.package.relatedPart(m_source.mainPart, QString::fromUtf8(RelType::kStyles));
+    const QString part = m_source.package.relatedPart(m_source.mainPart, QString::fromUtf8(relType));
     return part.isEmpty() || !m_source.package.hasPart(part) ? pugi::xml_node()
                                                              : m_source.package.xml(part).document_element();
 }
 
-pugi::xml_node AppendRun::targetStyles()
+pugi::xml_node AppendRun::targetPart(const char* relType, const char* name, const char* contentType, const char* root)
 {
     Package& p = m_target.package;
-    QString part = p.relatedPart(m_target.mainPart, QString::fromUtf8(RelType::kStyles));
+    QString part = p.relatedPart(m_target.mainPart, QString::fromUtf8(relType));
     if (part.isEmpty() || !p.hasPart(part)) {
-        part = QStringLiteral("word/styles.xml");
-        p.addXmlPart(part, QString::fromUtf8(ContentType::kWordStyles), "w:styles", Namespace::kWordprocessingMain);
-        p.addRelationship(m_target.mainPart, QString::fromUtf8(RelType::kStyles), relativeTarget(m_target.mainPart, part));
-    }
-    return p.xml(part).document_element();
-}
-
-pugi::xml_node AppendRun::sourceNumbering()
-{
-    const QString part = m_source.package.relatedPart(m_source.mainPart, QString::fromUtf8(RelType::kNumbering));
-    return part.isEmpty() || !m_source.package.hasPart(part) ? pugi::xml_node()
-                                                             : m_source.package.xml(part).document_element();
-}
-
-pugi::xml_node AppendRun::targetNumbering()
-{
-    Package& p = m_target.package;
-    QString part = p.relatedPart(m_target.mainPart, QString::fromUtf8(RelType::kNumbering));
-    if (part.isEmpty() || !p.hasPart(part)) {
-        part = QStringLiteral("word/numbering.xml");
-        p.addXmlPart(part, QString::fromUtf8(ContentType::kWordNumbering), "w:numbering", Namespace::kWordprocessingMain);
-        p.addRelationship(m_target.mainPart, QString::fromUtf8(RelType::kNumbering), relativeTarget(m_target.mainPart, part));
+        part = QString::fromUtf8(name);
+        p.addXmlPart(part, QString::fromUtf8(contentType), root, Namespace::kWordprocessingMain);
+        p.addRelationship(m_target.mainPart, QString::fromUtf8(relType), relativeTarget(m_target.mainPart, part));
     }
     return p.xml(part).document_element();
 }

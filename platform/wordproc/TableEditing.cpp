@@ -66,18 +66,8 @@ pugi::xml_node emptyCell(pugi::xml_node cell)
         const pugi::xml_node tcPr = cell.child("w:tcPr");
         paragraph = tcPr ? cell.insert_move_after(paragraph, tcPr) : cell.prepend_move(paragraph);
     }
-    for (pugi::xml_node n = cell.first_child(); n;) {
-        pugi::xml_node next = n.next_sibling();
-        if (n != paragraph && !named(n, "w:tcPr"))
-            cell.remove_child(n);
-        n = next;
-    }
-    for (pugi::xml_node n = paragraph.first_child(); n;) {
-        pugi::xml_node next = n.next_sibling();
-        if (!named(n, "w:pPr"))
-            paragraph.remove_child(n);
-        n = next;
-    }
+    removeChildrenIf(cell, [&](pugi::xml_node n) { return n != paragraph && !named(n, "w:tcPr"); });
+    removeChildrenIf(paragraph, [](pugi::xml_node n) { return !named(n, "w:pPr"); });
     dropAttributes(paragraph, {"paraId", "textId"});
     pugi::xml_node run = paragraph.append_child("w:r");
     if (formatting.first_child())

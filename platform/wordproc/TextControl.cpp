@@ -54,34 +54,31 @@ QString unsupportedFormat(int format)
         .arg(format);
 }
 
-// Opens a Word file for load or append; on failure says why.
-std::optional<WordPackage> openForReading(const QString& path, Failure& failure, QString& error)
+} // namespace
+
+std::optional<WordPackage> TextControl::readDocument(const QString& path, int format)
 {
+    if (format != kFormatDocx) {
+        fail(Failure::InvalidArgument, unsupportedFormat(format));
+        return std::nullopt;
+    }
     if (!QFileInfo::exists(path)) {
-        failure = Failure::FileMissing;
-        error = QStringLiteral("The file \"%1\" does not exist.").arg(path);
+        fail(Failure::FileMissing, QStringLiteral("The file \"%1\" does not exist.").arg(path));
         return std::nullopt;
     }
     try {
         return openWordDocument(path);
     } catch (const ooxml::PackageError& e) {
-        failure = Failure::NotADocument;
-        error = e.message();
+        fail(Failure::NotADocument, e.message());
         return std::nullopt;
     }
 }
 
-} // namespace
-
 bool TextControl::load(const QString& path, int format)
 {
-    if (format != kFormatDocx)
-        return fail(Failure::InvalidArgument, unsupportedFormat(format));
-    Failure failure = Failure::None;
-    QString error;
-    std::optional<WordPackage> doc = openForReading(path, failure, error);
+    std::optional<WordPackage> doc = readDocument(path, format);
     if (!doc)
-        return fail(failure, error);
+        return false;
     m_doc = std::move(*doc);
     m_appender = std::make_unique<DocumentAppender>(m_doc);
     m_index.clear();
@@ -94,13 +91,9 @@ bool TextControl::load(const QString& path, int format)
 
 bool TextControl::append(const QString& path, int format, int options)
 {
-    if (format != kFormatDocx)
-        return fail(Failure::InvalidArgument, unsupportedFormat(format));
-    Failure failure = Failure::None;
-    QString error;
-    std::optional<WordPackage> source = openForReading(path, failure, error);
+    std::optional<WordPackage> source = readDocument(path, format);
     if (!source)
-        return fail(failure, error);
+        return false;
     try {
         m_appender->append(*source, (options & kAppendOnNewPage) != 0);
     } catch (const ooxml::PackageError& e) {

@@ -117,6 +117,8 @@ private:
     const TextIndex& index();
     void changed();
     bool fail(Failure failure, const QString& message);
+    // Opens a .docx for load or append; on failure says why and gives nothing.
+    std::optional<WordPackage> readDocument(const QString& path, int format);
     void succeed();
     void replaceRange(int from, int to, const QString& text);
 

@@ -38,4 +38,16 @@ inline bool isOn(const pugi::xml_node& property)
     return v != "0" && v != "false" && v != "off";
 }
 
+// Removes the children of parent for which drop(child) is true.
+template <typename Predicate>
+void removeChildrenIf(pugi::xml_node parent, Predicate drop)
+{
+    for (pugi::xml_node n = parent.first_child(); n;) {
+        pugi::xml_node next = n.next_sibling();
+        if (drop(n))
+            parent.remove_child(n);
+        n = next;
+    }
+}
+
 } // namespace fcs::wordproc

@@ -3,6 +3,7 @@
 // layer from a temporary workspace, with recording message services (a database message
 // would fail the test).
 #include "MdbConnection.h"
+#include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
 #include "Variant.h"
@@ -12,10 +13,6 @@
 #include <ostream>
 #include <vector>
 
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace fcs::test {
 

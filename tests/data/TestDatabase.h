@@ -1,6 +1,7 @@
 #pragma once
 // Small SQLite databases built from SQL text for the data-layer tests.
 #include "MdbConnection.h"
+#include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "SqliteFixture.h"
 #include "TempWorkspace.h"
@@ -9,11 +10,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-// Readable QString values in test failures.
-inline void PrintTo(const QString& s, std::ostream* os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
 
 namespace fcs::test {
 

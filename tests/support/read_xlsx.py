@@ -2,7 +2,8 @@
 """Prints what python3-openpyxl reads from an .xlsx as JSON: per sheet (in order) its name,
 the cells that hold a value (value, type, bold, fill), merged ranges, column widths, row
 heights, print settings and the pictures found through the sheet's drawing (anchor cell,
-size and image part, read from the package itself). Run with Debian's /usr/bin/python3."""
+size and image part); and the book's defined names. Pictures and defined names are read
+from the package itself. Run with Debian's /usr/bin/python3."""
 import json
 import posixpath
 import sys
@@ -63,6 +64,22 @@ def pictures_by_sheet(path):
     return out
 
 
+def defined_names(path):
+    """The workbook's defined names as written: name, sheet index ("" for the book), formula."""
+    with zipfile.ZipFile(path) as z:
+        wb = ET.fromstring(z.read("xl/workbook.xml"))
+    names = wb.find("s:definedNames", NS)
+    return [{"name": n.get("name"), "local_sheet_id": n.get("localSheetId", ""), "value": n.text}
+            for n in (names if names is not None else [])]
+
+
+def print_area(ws):
+    area = ws.print_area
+    if isinstance(area, (list, tuple)):
+        return ",".join(area)
+    return area
+
+
 def cell_value(v):
     if isinstance(v, (int, float, str, bool)) or v is None:
         return v
@@ -97,7 +114,7 @@ def main():
             "merged": sorted(str(r) for r in ws.merged_cells.ranges),
             "widths": widths,
             "heights": heights,
-            "print_area": ws.print_area,
+            "print_area": print_area(ws),
             "orientation": ws.page_setup.orientation,
             "paper_size": ws.page_setup.paperSize,
             "fit_to_width": ws.page_setup.fitToWidth,
@@ -105,7 +122,7 @@ def main():
             "selected": bool(ws.sheet_view.tabSelected),
             "pictures": pictures.get(ws.title, []),
         })
-    print(json.dumps({"sheets": sheets}))
+    print(json.dumps({"sheets": sheets, "defined_names": defined_names(path)}))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,5 @@
 // Files that are no sound package are refused with a message naming the file and the fault.
+#include "QtPrinters.h"
 #include "Package.h"
 #include "RelationshipTypes.h"
 #include "TempWorkspace.h"

@@ -1,5 +1,6 @@
 // Packages written and read back: parts, content types, relationships, and the file
 // checked by unzip and xmllint.
+#include "QtPrinters.h"
 #include "OfficeFileChecks.h"
 #include "Package.h"
 #include "RelationshipTypes.h"

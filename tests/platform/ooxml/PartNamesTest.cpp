@@ -1,3 +1,4 @@
+#include "QtPrinters.h"
 #include "PartNames.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 // Characters XML 1.0 cannot carry never reach a written part; schema order of new children.
+#include "QtPrinters.h"
 #include "OfficeFileChecks.h"
 #include "Package.h"
 #include "TempWorkspace.h"

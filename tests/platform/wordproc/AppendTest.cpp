@@ -1,5 +1,6 @@
 // Appending documents: content at the end, the styles the document lacks, lists, pictures
 // and hyperlinks brought along, the loaded template's header kept, new pages.
+#include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "OfficeFileChecks.h"
 #include "Package.h"
@@ -50,7 +51,8 @@ QString modelBody()
         + InlinePicture(QStringLiteral("rIdImg"), 1)
         + QStringLiteral("<w:hyperlink r:id=\"rIdWeb\"><w:r><w:t>Scheda prodotto</w:t></w:r></w:hyperlink>"
                          "<w:commentRangeStart w:id=\"0\"/><w:r><w:t>!</w:t></w:r><w:commentRangeEnd w:id=\"0\"/></w:p>"
-                         "<w:p><w:pPr><w:sectPr><w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/></w:sectPr></w:pPr>"
+                         "<w:p><w:pPr><w:sectPr><w:headerReference w:type=\"default\" r:id=\"rId1\"/>"
+                         "<w:pgSz w:w=\"16838\" w:h=\"11906\" w:orient=\"landscape\"/></w:sectPr></w:pPr>"
                          "<w:r><w:t>Fine modello</w:t></w:r></w:p>");
 }
 
@@ -146,6 +148,7 @@ TEST(Append, ContentStylesListsPicturesAndLinksComeAlong)
     const QJsonArray sections = doc[QStringLiteral("sections")].toArray();
     ASSERT_EQ(sections.size(), 1);
     EXPECT_EQ(sections[0][QStringLiteral("header")].toArray(), QJsonArray{QStringLiteral("Intestazione offerta")});
+    EXPECT_EQ(p.partNames().filter(QStringLiteral("header")), QStringList{QStringLiteral("word/header1.xml")});
 
     // New pages where asked: the first model page and the table (through a small paragraph).
     EXPECT_TRUE(body[2][QStringLiteral("page_break_before")].toBool());

@@ -1,4 +1,5 @@
 // The operations by dispatch id reach the named methods.
+#include "QtPrinters.h"
 #include "DispatchTable.h"
 #include "DocxFixture.h"
 #include "TempWorkspace.h"

@@ -1,5 +1,6 @@
 // Positions count the body's paragraphs in reading order, table cells included, each
 // paragraph ending in one mark; find is exact and crosses runs.
+#include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "TempWorkspace.h"
 #include "TextControl.h"

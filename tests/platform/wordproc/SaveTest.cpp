@@ -1,5 +1,6 @@
 // Saving as .docx and as PDF through LibreOffice: a real conversion read back by
 // pdftotext, LibreOffice missing, failing, too slow or cancelled; nothing written then.
+#include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "SampleImages.h"
 #include "TempWorkspace.h"

@@ -1,5 +1,6 @@
 // Tables: the table at the caret, cells by row and column from 1, rows inserted below the
 // caret's row empty and formatted alike, cell texts.
+#include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "OfficeFileChecks.h"
 #include "Package.h"

@@ -1,5 +1,6 @@
 // Writing over a selection: the text takes the formatting of the first run it replaces,
 // positions move, and the result is a document another reader opens.
+#include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "OfficeFileChecks.h"
 #include "TempWorkspace.h"
