@@ -36,6 +36,15 @@ pugi::xml_node findById(pugi::xml_node parent, const char* element, const char* 
     return {};
 }
 
+// One more than the highest id the children `element` of parent carry (at least `first`).
+QString unusedId(pugi::xml_node parent, const char* element, const char* attribute, long long first)
+{
+    long long next = first;
+    for (pugi::xml_node n : parent.children(element))
+        next = std::max(next, number(n.attribute(attribute)) + 1);
+    return QString::number(next);
+}
+
 } // namespace
 
 // What one block of the source holds that must change before it goes into the target.
@@ -302,10 +311,7 @@ QString AppendRun::mapNumbering(const QString& numId)
         return QStringLiteral("0");
     }
     pugi::xml_node target = targetNumbering();
-    long long next = 1;
-    for (pugi::xml_node n : target.children("w:num"))
-        next = std::max(next, number(n.attribute("w:numId")) + 1);
-    const QString mapped = QString::number(next);
+    const QString mapped = unusedId(target, "w:num", "w:numId", 1);
     m_numbering.insert(numId, mapped);
 
     pugi::xml_node last = target.last_child();
@@ -323,10 +329,7 @@ QString AppendRun::mapAbstractNumbering(const QString& abstractId)
     if (const auto it = m_abstractNumbering.constFind(abstractId); it != m_abstractNumbering.cend())
         return *it;
     pugi::xml_node target = targetNumbering();
-    long long next = 0;
-    for (pugi::xml_node n : target.children("w:abstractNum"))
-        next = std::max(next, number(n.attribute("w:abstractNumId")) + 1);
-    const QString mapped = QString::number(next);
+    const QString mapped = unusedId(target, "w:abstractNum", "w:abstractNumId", 0);
     m_abstractNumbering.insert(abstractId, mapped);
     const pugi::xml_node source = findById(sourceNumbering(), "w:abstractNum", "w:abstractNumId", abstractId);
     if (!source)
