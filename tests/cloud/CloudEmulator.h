@@ -1,6 +1,7 @@
 #pragma once
 // The storage emulator for the cloud tests: its addresses come from the environment
-// (FCS_TEST_TABLE_ENDPOINT, FCS_TEST_BLOB_ENDPOINT, set by the test script); its account is
+// (FCS_TEST_TABLE_ENDPOINT, FCS_TEST_BLOB_ENDPOINT, set by the test script; without them a
+// test skips, or fails on a CI machine: FCS_REQUIRE_EMULATOR); its account is
 // the emulator's well-known development account.
 #include "TableClient.h"
 

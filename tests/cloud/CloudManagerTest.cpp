@@ -2,6 +2,7 @@
 #include "CloudConfigFiles.h"
 #include "CloudEmulator.h"
 #include "CloudManager.h"
+#include "EmulatorRequired.h"
 #include "CloudPassPhrase.h"
 #include "HttpsRefusingServer.h"
 #include "RecordingServices.h"
@@ -51,8 +52,7 @@ protected:
     void SetUp() override
     {
         endpoints = EmulatorFromEnvironment();
-        if (!endpoints.available())
-            GTEST_SKIP() << "storage emulator not running (FCS_TEST_TABLE_ENDPOINT / FCS_TEST_BLOB_ENDPOINT unset)";
+        FCS_REQUIRE_EMULATOR(endpoints.available());
         tables = std::make_unique<EmulatorTables>(endpoints.table);
         manager.SetStorageEndpoints(endpoints.table, endpoints.blob);
         WriteCloudConfig(kEmulatorConfig, kDefaultCloudPassPhrase);

@@ -31,7 +31,7 @@ class BlobClientTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        FCS_SKIP_WITHOUT_EMULATOR(EmulatorAccount::blobEndpoint());
+        FCS_REQUIRE_EMULATOR(!EmulatorAccount::blobEndpoint().isEmpty());
         EmulatorAccount::connect(client, EmulatorAccount::blobEndpoint());
         container = EmulatorAccount::uniqueName(QStringLiteral("c")).toLower();
         ASSERT_EQ(client.setContainer(container), 0);

@@ -24,7 +24,7 @@ void connectTo(TableClient& client, int port)
 
 TEST(Connection, HttpsFailsAgainstAPlainEndpointAndPlainHttpThenWorks)
 {
-    FCS_SKIP_WITHOUT_EMULATOR(EmulatorAccount::tableEndpoint());
+    FCS_REQUIRE_EMULATOR(!EmulatorAccount::tableEndpoint().isEmpty());
     TableClient client;
     EmulatorAccount::connect(client, EmulatorAccount::tableEndpoint());
     ASSERT_EQ(client.setUseHttps(true), 0);

@@ -1,7 +1,8 @@
 #pragma once
 // The storage emulator's development account for the cloud tests. scripts/test starts the
 // emulator and sets FCS_TEST_TABLE_ENDPOINT and FCS_TEST_BLOB_ENDPOINT (path-style base URLs
-// with the account name); without them the cloud tests skip.
+// with the account name); without them the cloud tests skip, or fail on a CI machine.
+#include "EmulatorRequired.h"
 #include "StorageClient.h"
 
 #include <QString>
@@ -23,8 +24,3 @@ struct EmulatorAccount {
 };
 
 } // namespace fcs::test
-
-#define FCS_SKIP_WITHOUT_EMULATOR(endpoint)                                                       \
-    if ((endpoint).isEmpty())                                                                     \
-        GTEST_SKIP() << "No storage emulator: FCS_TEST_TABLE_ENDPOINT / FCS_TEST_BLOB_ENDPOINT "   \
-                        "are not set (scripts/test starts the emulator and sets them)"

@@ -27,7 +27,7 @@ class TableClientTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        FCS_SKIP_WITHOUT_EMULATOR(EmulatorAccount::tableEndpoint());
+        FCS_REQUIRE_EMULATOR(!EmulatorAccount::tableEndpoint().isEmpty());
         EmulatorAccount::connect(client, EmulatorAccount::tableEndpoint());
         tableName = EmulatorAccount::uniqueName(QStringLiteral("T"));
         ASSERT_EQ(client.createTable(tableName), 0) << client.lastErrorText().toStdString();

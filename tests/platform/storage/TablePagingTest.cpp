@@ -11,7 +11,7 @@ using fcs::test::EmulatorAccount;
 
 TEST(TablePaging, QueryWalksEveryPageThroughTheContinuationValues)
 {
-    FCS_SKIP_WITHOUT_EMULATOR(EmulatorAccount::tableEndpoint());
+    FCS_REQUIRE_EMULATOR(!EmulatorAccount::tableEndpoint().isEmpty());
     TableClient client;
     EmulatorAccount::connect(client, EmulatorAccount::tableEndpoint());
     const QString tableName = EmulatorAccount::uniqueName(QStringLiteral("Pages"));
