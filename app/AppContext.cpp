@@ -1,8 +1,5 @@
 #include "AppContext.h"
 
-#include "CloudConfig.h"
-#include "Language.h"
-
 #include <QApplication>
 #include <QStyle>
 #include <stdexcept>
@@ -19,16 +16,21 @@ int scrollThumbWidth()
 
 AppContext::AppContext(AppContextOptions options)
     : cloudEndpoints(std::move(options.cloudEndpoints)), coil(options.coil),
-      g_strCloudConfigError(::g_strCloudConfigError), dropDownButtonWidth(scrollThumbWidth()),
-      g_Language(::g_Language), g_PrintLanguage(::g_PrintLanguage), theApp(*this)
+      dropDownButtonWidth(scrollThumbWidth()), g_cloudManager(g_strCloudConfigError), theApp(*this)
 {
     if (g_current)
         throw std::logic_error("only one application context may exist");
     g_current = this;
+    SetWorkingLanguage(&g_Language);
 }
 
 AppContext::~AppContext()
 {
+    theApp.CloseWindows();
+    SetWorkingLanguage(nullptr);
+    g_PrintLanguage.Unload();
+    g_Language.Unload();
+    theApp.CloseConnections();
     g_current = nullptr;
 }
 

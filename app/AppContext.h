@@ -1,6 +1,6 @@
 #pragma once
-// The program's global objects, built in a fixed order when the context is created and
-// destroyed in the reverse order when it goes (the members below, top to bottom):
+// The program's global objects, all owned here, built in a fixed order when the context is
+// created (the members below, top to bottom):
 //  1 the last-error text of the cloud configuration
 //  2 the drop-down button width of the flat and database combo boxes
 //  3, 4 the working-language and print-language tables
@@ -9,19 +9,19 @@
 //  7, 8 the names of the working and print languages
 //  9 the application object
 // 10 the fan data holder
-// The last-error text and the language tables are globals of the cloud and data layers
-// (their libraries are shared with the companion library and the tests); the context
-// names them in their place of the order. Before the objects come the settings a test may
-// hand in: the cloud endpoints and the coil library's entries. One context exists at a
-// time; current() finds it.
+// They end in the reverse order of their start: first the windows and documents, then the
+// language tables (loaded on the language database, so they end before it closes), then the
+// database connections, then the objects themselves, from the bottom up. The working-language
+// table is named for the controls (SetWorkingLanguage) while the context lives. Before the
+// objects come the settings a test may hand in: the cloud endpoints and the coil library's
+// entries. One context exists at a time; current() finds it.
 #include "CloudManager.h"
 #include "CoilLibraryEntries.h"
+#include "Language.h"
 #include "MirantuApp.h"
 #include "Ventilatore.h"
 
 #include <QString>
-
-class CLanguage;
 
 // Cloud endpoints that replace the account's standard ones (tests: the storage emulator).
 struct CloudEndpointOverride {
@@ -51,10 +51,10 @@ public:
     // Options\NOCLOUD = 1 turns the cloud start-up off (set by InitInstance).
     bool g_bCloudDisabled = false;
 
-    QString& g_strCloudConfigError;            // 1
+    QString g_strCloudConfigError;             // 1
     const int dropDownButtonWidth;             // 2
-    CLanguage& g_Language;                     // 3
-    CLanguage& g_PrintLanguage;                // 4
+    CLanguage g_Language;                      // 3
+    CLanguage g_PrintLanguage;                 // 4
     CCloudManager g_cloudManager;              // 5
     QString g_strStartupScratch;               // 6
     QString g_strLanguage;                     // 7

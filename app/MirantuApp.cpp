@@ -21,8 +21,20 @@ CMIRANTUApp::CMIRANTUApp(AppContext& context) : fw::WinApp(kAppTitle), m_context
 
 CMIRANTUApp::~CMIRANTUApp()
 {
-    // The documents and windows go before the connections they read from.
+    CloseWindows();
+    CloseConnections();
+}
+
+void CMIRANTUApp::CloseWindows()
+{
+    CloseAllDocuments();
     setMainWindow(nullptr);
+    g_pActiveDoc = nullptr;
+}
+
+void CMIRANTUApp::CloseConnections()
+{
+    m_pProductDb = m_pProjectDb = m_pLanguageDb = m_pPriceDb = nullptr;
     for (auto it = m_dbSlots.rbegin(); it != m_dbSlots.rend(); ++it) {
         if (*it)
             (*it)->Close();

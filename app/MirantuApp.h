@@ -28,6 +28,12 @@ public:
     int ExitInstance(int exitCode = 0);
     void ShowAboutBox();
 
+    // The shutdown in two steps, so that the language tables can end between them: the
+    // documents and windows first, then the eight connections (7 down to 0). Each step may
+    // run again; the destructor runs both.
+    void CloseWindows();
+    void CloseConnections();
+
     AppLook& look() { return m_look; }
     AppContext& context() const { return m_context; }
 

@@ -9,13 +9,6 @@
 #include <new>
 #include <optional>
 
-QString g_strCloudConfigError;
-
-void SetCloudConfigError(const QString& text)
-{
-    g_strCloudConfigError = text;
-}
-
 namespace {
 
 constexpr qint64 kBlockSize = 1000;
@@ -37,10 +30,10 @@ std::optional<fcs::crypto::Md5Digest> DeriveKey(const QByteArray& passPhrase, QS
     return std::nullopt;
 }
 
-bool Fail(QByteArray& plaintext, const QString& text)
+bool Fail(QByteArray& plaintext, QString& lastError, const QString& text)
 {
     WipeCloudConfigText(plaintext);
-    SetCloudConfigError(text);
+    lastError = text;
     return false;
 }
 
@@ -51,17 +44,17 @@ QString CloudConfigPath()
     return fw::NativePath(QString::fromLatin1(kCloudConfigFileName));
 }
 
-bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase)
+bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError)
 {
     WipeCloudConfigText(plaintext);
     QFile file(CloudConfigPath());
     if (!file.open(QIODevice::ReadOnly))
-        return Fail(plaintext, QStringLiteral("Error opening source file!"));
+        return Fail(plaintext, lastError, QStringLiteral("Error opening source file!"));
 
     QString keyError;
     auto key = DeriveKey(passPhrase, keyError);
     if (!key)
-        return Fail(plaintext, keyError);
+        return Fail(plaintext, lastError, keyError);
     fcs::crypto::Rc4 cipher(*key);
     key->fill(0);
 
@@ -74,7 +67,7 @@ bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase)
             const qint64 read = file.read(block.data(), kBlockSize);
             if (read < 0) {
                 WipeCloudConfigText(block);
-                return Fail(plaintext, QStringLiteral("Error reading ciphertext!"));
+                return Fail(plaintext, lastError, QStringLiteral("Error reading ciphertext!"));
             }
             if (read == 0)
                 break;
@@ -83,7 +76,7 @@ bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase)
         }
     } catch (const std::bad_alloc&) {
         WipeCloudConfigText(block);
-        return Fail(plaintext, QStringLiteral("Out of memory!\n"));
+        return Fail(plaintext, lastError, QStringLiteral("Out of memory!\n"));
     }
     WipeCloudConfigText(block);
     return true;

@@ -11,19 +11,16 @@
 #include <QByteArray>
 #include <QString>
 
-// Last failure text of DecryptCloudConfig; empty at start. Nothing shows it.
-extern QString g_strCloudConfigError;
-void SetCloudConfigError(const QString& text);
-
 inline constexpr char kCloudConfigFileName[] = "azure.cfg";
 // The file's path: "azure.cfg" relative to the installation folder (see WinPath.h).
 QString CloudConfigPath();
 
 // Deciphers "azure.cfg" of the installation folder with the pass phrase into `plaintext`.
-// True when the whole file was read and deciphered. False, with the reason in
-// g_strCloudConfigError and `plaintext` empty, when the file does not open, the key cannot
-// be made, memory runs out or a read fails (the reading then stops).
-bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase);
+// True when the whole file was read and deciphered (`lastError` is then left as it was).
+// False, with the reason in `lastError` and `plaintext` empty, when the file does not open,
+// the key cannot be made, memory runs out or a read fails (the reading then stops).
+// `lastError` is the owner's last-error text of the decryption, which nothing shows.
+bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError);
 
 // Overwrites the bytes of a plaintext that is no longer needed, then empties it.
 void WipeCloudConfigText(QByteArray& plaintext);

@@ -31,7 +31,7 @@ int TextToInt(const QString& text)
 
 } // namespace
 
-CCloudManager::CCloudManager() : m_passPhrase(kDefaultCloudPassPhrase)
+CCloudManager::CCloudManager(QString& configError) : m_configError(configError), m_passPhrase(kDefaultCloudPassPhrase)
 {
 }
 
@@ -67,7 +67,7 @@ void CCloudManager::StartCloud()
 
     QByteArray plaintext;
     CloudCredentials credentials;
-    if (DecryptCloudConfig(plaintext, m_passPhrase))
+    if (DecryptCloudConfig(plaintext, m_passPhrase, m_configError))
         credentials = ReadCloudCredentials(plaintext);
     WipeCloudConfigText(plaintext);
     if (credentials.accountName.isEmpty())

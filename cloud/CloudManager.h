@@ -16,7 +16,9 @@
 
 class CCloudManager : public CMyManager, public CThreadJob {
 public:
-    CCloudManager();
+    // `configError` receives the failures of deciphering "azure.cfg" (the program's
+    // g_strCloudConfigError); it must outlive the manager.
+    explicit CCloudManager(QString& configError);
     ~CCloudManager() override;
 
     // Reads the credentials from "azure.cfg" into the table and blob clients and, when the
@@ -69,6 +71,7 @@ protected:
     int ReadApplicationRow(ApplicationRecord& record);
 
 private:
+    QString& m_configError;
     bool m_bCloudDisabled = false;
     QByteArray m_passPhrase;
 };

@@ -8,5 +8,5 @@ CComboDescrC::CComboDescrC(QWidget* parent) : CDAOCombo(parent) {}
 Variant CComboDescrC::GetRecordText(const Variant& /*keyValue*/)
 {
     const int textId = Recordset()->GetFieldValue(TextIdColumn()).toInt();
-    return Variant::fromString(g_Language.GetText(textId));
+    return Variant::fromString(WorkingLanguageText(textId));
 }

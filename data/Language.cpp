@@ -6,17 +6,40 @@
 
 #include <sqlite3.h>
 
-CLanguage g_Language;
-CLanguage g_PrintLanguage;
-
 namespace {
 // The text is the third column of a language table.
 constexpr int kTextColumn = 2;
+
+CLanguage* g_workingLanguage = nullptr;
 } // namespace
+
+void SetWorkingLanguage(CLanguage* table)
+{
+    g_workingLanguage = table;
+}
+
+QString WorkingLanguageText(int id)
+{
+    return g_workingLanguage ? g_workingLanguage->GetText(id) : QStringLiteral(" ");
+}
 
 CLanguage::CLanguage() = default;
 
-CLanguage::~CLanguage() = default;
+CLanguage::~CLanguage()
+{
+    if (g_workingLanguage == this)
+        g_workingLanguage = nullptr;
+    Unload();
+}
+
+void CLanguage::Unload()
+{
+    m_recordset.reset();
+    m_recordsetConnection = nullptr;
+    m_loaded = false;
+    m_seekable = false;
+    m_name.clear();
+}
 
 bool CLanguage::Load(const QString& languageName, CMdbConnection& connection)
 {

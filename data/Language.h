@@ -27,6 +27,10 @@ public:
     QString GetText(int id, QString& out);
     QString GetText(int id);
 
+    // Closes and deletes the recordset: not loaded, no name. Must come before the connection
+    // the table was loaded on closes.
+    void Unload();
+
     bool IsLoaded() const { return m_loaded; }
     // The language of the last successful load.
     const QString& GetName() const { return m_name; }
@@ -42,6 +46,10 @@ private:
     QString m_name;
 };
 
-// The working-language table (every window takes its texts from it) and the print-language table.
-extern CLanguage g_Language;
-extern CLanguage g_PrintLanguage;
+// The working-language table that the controls read (the database-filled combo boxes take
+// their item texts from it). Its owner, the application context, names it here while it is
+// alive; a table that is destroyed while named stops being named.
+void SetWorkingLanguage(CLanguage* table);
+// The text of `id` in the working language; " " while no table is named, as a table that is
+// not loaded gives.
+QString WorkingLanguageText(int id);

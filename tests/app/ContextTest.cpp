@@ -1,5 +1,7 @@
 #include "AppFixture.h"
 
+#include "Language.h"
+
 #include <QFile>
 
 using fcs::test::AppFixture;
@@ -56,4 +58,29 @@ TEST_F(ContextTest, OnlyOneContextAtATime)
     EXPECT_EQ(&AppContext::current(), &first);
     stop();
     EXPECT_FALSE(AppContext::exists());
+}
+
+// The language tables belong to the context: loaded on the language database, they end
+// before its connection closes, and nothing reads them once the context is gone (a reader
+// that outlived it would read a closed database; scripts/test runs this under
+// AddressSanitizer). The next context starts with tables of its own.
+TEST_F(ContextTest, TheLanguageTablesEndWithTheContextBeforeItsConnections)
+{
+    constexpr int kTreePaneCaption = 1240;
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(context->g_Language.IsLoaded());
+    ASSERT_TRUE(context->g_PrintLanguage.IsLoaded());
+    EXPECT_EQ(WorkingLanguageText(kTreePaneCaption), "Serie e modelli");
+
+    // The windows go first, then the tables, then the connections.
+    context->theApp.CloseWindows();
+    EXPECT_TRUE(context->g_Language.IsLoaded());
+    stop();
+    EXPECT_EQ(WorkingLanguageText(kTreePaneCaption), " ");
+
+    writeProfile("[Options]\nLanguage=English\n");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(WorkingLanguageText(kTreePaneCaption), "Series and models");
+    stop();
+    EXPECT_EQ(WorkingLanguageText(kTreePaneCaption), " ");
 }

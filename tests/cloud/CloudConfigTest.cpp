@@ -17,8 +17,8 @@ const QByteArray kDefaultPhrase(kDefaultCloudPassPhrase);
 
 class CloudConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { g_strCloudConfigError.clear(); }
     TempWorkspace workspace;
+    QString lastError;
 };
 
 } // namespace
@@ -33,12 +33,12 @@ TEST_F(CloudConfigTest, DeciphersAKnownFile)
     workspace.writeFile("azure.cfg", ciphertext);
 
     QByteArray plaintext("left over");
-    ASSERT_TRUE(DecryptCloudConfig(plaintext, CloudConfigPassPhrase(nullptr)));
+    ASSERT_TRUE(DecryptCloudConfig(plaintext, CloudConfigPassPhrase(nullptr), lastError));
     EXPECT_EQ(plaintext, QByteArray("devstoreaccount1\r\nEby8vdM02xNO==\r\nthird\n"));
     const CloudCredentials credentials = ReadCloudCredentials(plaintext);
     EXPECT_EQ(credentials.accountName, "devstoreaccount1");
     EXPECT_EQ(credentials.accessKey, "Eby8vdM02xNO==");
-    EXPECT_TRUE(g_strCloudConfigError.isEmpty());
+    EXPECT_TRUE(lastError.isEmpty());
 }
 
 // The program started from another folder still reads the file of its installation folder.
@@ -49,7 +49,7 @@ TEST_F(CloudConfigTest, IsReadFromTheInstallationFolderWhateverTheWorkingFolder)
     ASSERT_TRUE(QDir::setCurrent(workspace.filePath("elsewhere")));
     EXPECT_EQ(CloudConfigPath(), workspace.filePath("azure.cfg"));
     QByteArray plaintext;
-    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase)) << g_strCloudConfigError.toStdString();
+    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError)) << lastError.toStdString();
     EXPECT_EQ(ReadCloudCredentials(plaintext).accountName, "devstoreaccount1");
 }
 
@@ -63,7 +63,7 @@ TEST_F(CloudConfigTest, RoundTripKeepsLengthAndBytesAroundTheBlockSize)
         EXPECT_EQ(QFile(kCloudConfigFileName).size(), size);
 
         QByteArray plaintext;
-        ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase)) << size;
+        ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError)) << size;
         EXPECT_EQ(plaintext, original) << size;
     }
 }
@@ -72,7 +72,7 @@ TEST_F(CloudConfigTest, AnotherPassPhraseGivesUnreadableText)
 {
     WriteCloudConfig("devstoreaccount1\nkey\n", "another phrase");
     QByteArray plaintext;
-    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase));
+    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError));
     EXPECT_EQ(plaintext.size(), 21);
     EXPECT_NE(ReadCloudCredentials(plaintext).accountName, "devstoreaccount1");
 }
@@ -81,7 +81,7 @@ TEST_F(CloudConfigTest, EmptyFileGivesEmptyPlaintext)
 {
     workspace.writeFile("azure.cfg", QByteArray());
     QByteArray plaintext("left over");
-    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase));
+    ASSERT_TRUE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError));
     EXPECT_TRUE(plaintext.isEmpty());
     EXPECT_TRUE(ReadCloudCredentials(plaintext).accountName.isEmpty());
 }
@@ -89,9 +89,9 @@ TEST_F(CloudConfigTest, EmptyFileGivesEmptyPlaintext)
 TEST_F(CloudConfigTest, MissingFileFails)
 {
     QByteArray plaintext("left over");
-    EXPECT_FALSE(DecryptCloudConfig(plaintext, kDefaultPhrase));
+    EXPECT_FALSE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError));
     EXPECT_TRUE(plaintext.isEmpty());
-    EXPECT_FALSE(g_strCloudConfigError.isEmpty());
+    EXPECT_FALSE(lastError.isEmpty());
 }
 
 // A read error after the file opened ends the reading and is a failure; /proc/self/mem
@@ -102,8 +102,8 @@ TEST_F(CloudConfigTest, ReadErrorEndsTheReadingAsAFailure)
         GTEST_SKIP() << "no /proc/self/mem on this system";
     ASSERT_TRUE(QFile::link("/proc/self/mem", workspace.filePath("azure.cfg")));
     QByteArray plaintext;
-    EXPECT_FALSE(DecryptCloudConfig(plaintext, kDefaultPhrase));
-    EXPECT_EQ(g_strCloudConfigError, "Error reading ciphertext!");
+    EXPECT_FALSE(DecryptCloudConfig(plaintext, kDefaultPhrase, lastError));
+    EXPECT_EQ(lastError, "Error reading ciphertext!");
     EXPECT_TRUE(plaintext.isEmpty());
 }
 

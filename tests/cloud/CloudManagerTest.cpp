@@ -23,6 +23,7 @@ const QByteArray kEmulatorConfig = QByteArray(kEmulatorAccount) + "\r\n" + kEmul
 // The manager as the program holds it, counting the notifications of its table client.
 class CountingManager : public CCloudManager {
 public:
+    explicit CountingManager(QString& configError) : CCloudManager(configError) {}
     void OnTableFound(int found) override
     {
         CCloudManager::OnTableFound(found);
@@ -43,7 +44,8 @@ class CloudStartTest : public ::testing::Test {
 protected:
     TempWorkspace workspace;
     ScopedRecordingServices services;
-    CountingManager manager;
+    QString configError;
+    CountingManager manager{configError};
 };
 
 // Cases against the storage emulator.
@@ -151,7 +153,7 @@ TEST_F(CloudStartTest, MissingOrUnusableConfigurationConfiguresNothing)
     ASSERT_TRUE(QFile::link("/proc/self/mem", kCloudConfigFileName));
     manager.StartCloud();
     ExpectNotConfigured(manager);
-    EXPECT_EQ(g_strCloudConfigError, "Error reading ciphertext!");
+    EXPECT_EQ(configError, "Error reading ciphertext!");
 }
 
 TEST_F(CloudStartTest, OfflineConfiguresBothClientsWithoutListing)

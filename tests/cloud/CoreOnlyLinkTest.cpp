@@ -50,7 +50,8 @@ TEST(CloudCoreOnly, StartsWithoutConfigurationSilently)
 {
     TempWorkspace workspace;
     ScopedRecordingServices services;
-    CCloudManager manager;
+    QString configError;
+    CCloudManager manager(configError);
     manager.StartCloud();
     EXPECT_FALSE(manager.m_table.m_bTableFound);
     EXPECT_TRUE(services.messages->shown.empty());

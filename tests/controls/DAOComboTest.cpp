@@ -296,14 +296,17 @@ TEST_F(DAOComboTest, TemperatureUnitsCelsiusFirst)
     EXPECT_EQ(itemData(combo), QList<int>({1, 2}));
 }
 
-// Loads the working language from the fixture for one test and unloads it afterwards.
+// The working language of the fixture, named for the controls while it lives.
 class WorkingLanguage {
 public:
-    WorkingLanguage(CMdbConnection& db) : m_db(db) { EXPECT_TRUE(g_Language.Load("Italiano", db)); }
-    ~WorkingLanguage() { g_Language.Load("NoSuchLanguage", m_db); }
+    WorkingLanguage(CMdbConnection& db)
+    {
+        EXPECT_TRUE(m_table.Load("Italiano", db));
+        SetWorkingLanguage(&m_table);
+    }
 
 private:
-    CMdbConnection& m_db;
+    CLanguage m_table;
 };
 
 TEST_F(DAOComboTest, DescriptionTextsFromTheWorkingLanguage)
@@ -326,7 +329,8 @@ TEST_F(DAOComboTest, DescriptionTextsFromTheWorkingLanguage)
         EXPECT_EQ(combo.GetSelectedValue(3).toString(), "O");
     }
 
-    ASSERT_FALSE(g_Language.IsLoaded());
+    // No working language once its table is gone.
+    EXPECT_EQ(WorkingLanguageText(930), " ");
     CComboDescrC unloaded;
     unloaded.SetConnection(db, 0, 1);
     ASSERT_TRUE(unloaded.SetQuery("SELECT * FROM VERSIONE", CDAOCombo::QuerySql));

@@ -124,9 +124,9 @@ TEST_F(StartupConfigurationTest, AfterTheStartTheDatabasesLanguagesAndCoefficien
 
     EXPECT_EQ(context->g_strLanguage, "English");
     EXPECT_EQ(context->g_strPrintLanguage, "Italiano");
-    EXPECT_EQ(g_Language.GetName(), "English");
-    EXPECT_EQ(g_PrintLanguage.GetName(), "Italiano");
-    EXPECT_TRUE(g_Language.IsLoaded());
+    EXPECT_EQ(context->g_Language.GetName(), "English");
+    EXPECT_EQ(context->g_PrintLanguage.GetName(), "Italiano");
+    EXPECT_TRUE(context->g_Language.IsLoaded());
     EXPECT_DOUBLE_EQ(a.m_dCoefficient, 17.5);
 }
 
@@ -136,9 +136,9 @@ TEST_F(StartupConfigurationTest, ALanguageWithoutItsTableDoesNotStopTheStart)
     ASSERT_TRUE(start());
     EXPECT_TRUE(messageTexts().isEmpty());
     EXPECT_EQ(context->g_strLanguage, "Klingon");
-    EXPECT_FALSE(g_Language.IsLoaded());
-    EXPECT_EQ(g_Language.GetText(1), " ");
-    EXPECT_TRUE(g_PrintLanguage.IsLoaded());
+    EXPECT_FALSE(context->g_Language.IsLoaded());
+    EXPECT_EQ(context->g_Language.GetText(1), " ");
+    EXPECT_TRUE(context->g_PrintLanguage.IsLoaded());
 }
 
 TEST_F(StartupConfigurationTest, CoefficientWithoutARowIsTheDefaultAfterAMessage)
