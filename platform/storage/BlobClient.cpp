@@ -68,6 +68,7 @@ int BlobClient::upload(const QString& blobName)
 {
     if (const int code = checkContainerAndName(blobName); code != StorageError::Ok)
         return code;
+    Operation operation(*this);
     QFile file(m_localFile);
     if (m_localFile.isEmpty() || !file.open(QIODevice::ReadOnly))
         return fail(StorageError::LocalFileFailed, QStringLiteral("Cannot read the local file \"%1\"").arg(m_localFile));
@@ -131,6 +132,7 @@ int BlobClient::download(const QString& blobName)
         return fail(StorageError::FileExists,
                     QStringLiteral("The local file \"%1\" exists and overwriting is off").arg(m_localFile));
 
+    Operation operation(*this);
     const QByteArray path = blobPath(blobName);
     HttpResponse properties;
     if (const int code = send(blobRequest("HEAD", path), properties); code != StorageError::Ok)

@@ -54,7 +54,13 @@ HttpSession::~HttpSession()
         curl_easy_cleanup(static_cast<CURL*>(m_curl));
 }
 
-int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QString& errorText)
+void HttpSession::setStallTimeout(std::chrono::seconds timeout)
+{
+    m_stallTimeout = std::max(timeout, std::chrono::seconds(1));
+}
+
+int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QString& errorText,
+                         std::optional<Deadline> deadline)
 {
     response = HttpResponse();
     auto* curl = static_cast<CURL*>(m_curl);
@@ -62,17 +68,16 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
         errorText = QStringLiteral("The HTTP library could not be initialised");
         return StorageError::ConnectionFailed;
     }
-    long connectTimeoutMs = ConnectTimeoutMs;
-    long requestTimeoutMs = RequestTimeoutMs;
-    if (m_deadline) {
+    long connectTimeoutMs = long(ConnectTimeout.count());
+    long timeLeftMs = 0;   // 0: no limit on the whole request
+    if (deadline) {
         using namespace std::chrono;
-        const long left = long(duration_cast<milliseconds>(*m_deadline - steady_clock::now()).count());
-        if (left <= 0) {
+        timeLeftMs = long(duration_cast<milliseconds>(*deadline - steady_clock::now()).count());
+        if (timeLeftMs <= 0) {
             errorText = QStringLiteral("The storage service was not asked: no time was left for it");
             return StorageError::TimedOut;
         }
-        connectTimeoutMs = std::min(connectTimeoutMs, left);
-        requestTimeoutMs = std::min(requestTimeoutMs, left);
+        connectTimeoutMs = std::min(connectTimeoutMs, timeLeftMs);
     }
     curl_easy_reset(curl);
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -84,7 +89,11 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");   // loopback stays on this computer
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, requestTimeoutMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeLeftMs);
+    // Cut only a transfer that stands still: less than one byte a second, either way, for
+    // the stall time-out. A long transfer that keeps moving is not cut.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_stallTimeout.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
@@ -122,8 +131,13 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     if (result != CURLE_OK) {
         const QString detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
         if (result == CURLE_OPERATION_TIMEDOUT) {
-            errorText = QStringLiteral("The storage service did not answer in time (%1 ms to connect, %2 ms for a request): %3")
-                            .arg(connectTimeoutMs).arg(requestTimeoutMs).arg(detail);
+            errorText = QStringLiteral("The storage service did not answer in time (%1 ms to connect, %2 s without "
+                                       "progress%3): %4")
+                            .arg(connectTimeoutMs)
+                            .arg(m_stallTimeout.count())
+                            .arg(timeLeftMs > 0 ? QStringLiteral(", %1 ms left for the operation").arg(timeLeftMs)
+                                                : QString())
+                            .arg(detail);
             return StorageError::TimedOut;
         }
         errorText = QStringLiteral("Cannot reach the storage service: %1").arg(detail);

@@ -1,7 +1,8 @@
 #pragma once
-// One HTTP connection to a storage service over libcurl: synchronous requests with the
-// client's time-outs (3 s to connect, 15 s for the whole request), no redirects, HTTP and
-// HTTPS only, certificates verified.
+// One HTTP connection to a storage service over libcurl: synchronous requests, no
+// redirects, HTTP and HTTPS only, certificates verified. Time-outs: 3 s to connect; a
+// transfer that moves no byte for the stall time-out (15 s unless set) is cut, however long
+// it runs while it moves; and a request must be done by its deadline, when it has one.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
@@ -30,8 +31,8 @@ struct HttpResponse {
 
 class HttpSession {
 public:
-    static constexpr long ConnectTimeoutMs = 3000;
-    static constexpr long RequestTimeoutMs = 15000;
+    static constexpr std::chrono::milliseconds ConnectTimeout{3000};
+    static constexpr std::chrono::seconds DefaultStallTimeout{15};
 
     HttpSession();
     ~HttpSession();
@@ -40,17 +41,19 @@ public:
 
     // 0 when an HTTP answer arrived (whatever its status), else StorageError::TimedOut or
     // StorageError::ConnectionFailed with errorText set (never holding a request header).
-    int perform(const HttpRequest& request, HttpResponse& response, QString& errorText);
-
-    // A point in time after which no request may still run: each request's time-outs are
-    // shortened to what is left, and a request with no time left fails at once (TimedOut).
-    // Without one, the fixed time-outs above apply.
+    // With a deadline, the request gets only the time left until then (connect time-out
+    // included), and with no time left it is not sent (TimedOut).
     using Deadline = std::chrono::steady_clock::time_point;
-    void setDeadline(std::optional<Deadline> deadline) { m_deadline = deadline; }
+    int perform(const HttpRequest& request, HttpResponse& response, QString& errorText,
+                std::optional<Deadline> deadline = std::nullopt);
+
+    // How long a transfer may move no byte, in whole seconds (at least 1).
+    void setStallTimeout(std::chrono::seconds timeout);
+    std::chrono::seconds stallTimeout() const { return m_stallTimeout; }
 
 private:
     void* m_curl = nullptr;
-    std::optional<Deadline> m_deadline;
+    std::chrono::seconds m_stallTimeout = DefaultStallTimeout;
 };
 
 } // namespace fcs::storage

@@ -111,7 +111,31 @@ bool StorageClient::plainHttpAllowed() const
 
 void StorageClient::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
-    m_http->setDeadline(deadline);
+    m_deadline = deadline;
+}
+
+void StorageClient::setStallTimeout(std::chrono::seconds timeout)
+{
+    m_http->setStallTimeout(timeout);
+}
+
+std::chrono::steady_clock::time_point StorageClient::deadlineFromNow() const
+{
+    const auto end = std::chrono::steady_clock::now() + m_operationTimeout;
+    return m_deadline ? std::min(*m_deadline, end) : end;
+}
+
+StorageClient::Operation::Operation(StorageClient& client)
+    : m_client(client), m_outermost(!client.m_operationDeadline)
+{
+    if (m_outermost)
+        m_client.m_operationDeadline = m_client.deadlineFromNow();
+}
+
+StorageClient::Operation::~Operation()
+{
+    if (m_outermost)
+        m_client.m_operationDeadline.reset();
 }
 
 QString StorageClient::serviceUrl() const
@@ -175,7 +199,8 @@ int StorageClient::send(const StorageRequest& request, HttpResponse& response)
     http.hasBody = request.hasBody;
 
     QString transportError;
-    const int transport = m_http->perform(http, response, transportError);
+    const auto deadline = m_operationDeadline ? *m_operationDeadline : deadlineFromNow();
+    const int transport = m_http->perform(http, response, transportError, deadline);
     wipe(http.headers.back().second);
     if (transport != StorageError::Ok)
         return fail(transport, transportError);

@@ -14,8 +14,17 @@
 // this computer (127.0.0.0/8, "localhost", "::1"): the account key would otherwise sign
 // requests readable on the network.
 //
-// Time-outs: 3 s to connect, 15 s for a whole request. A blob transfer is split into
-// requests of at most 4 MiB, each with its own 15 s.
+// Time-outs: 3 s to connect. A request whose transfer moves no byte for the stall time-out
+// (15 s unless set) is cut; one that keeps moving is not, however long it takes, so a 4 MiB
+// block also goes through on a slow link. Each operation (every request it makes: all pages
+// of a table listing, all blocks of a blob transfer) must be done within the operation
+// time-out (5 minutes unless set), and by the owner's deadline when one is set; a request
+// then gets only the time left, and none is sent once it is over (TimedOut).
+//
+// Paging: a listing that goes over several pages (the table listing, the pages of a query)
+// stops with BadResponse when the service gives a continuation it gave before in the same
+// listing, or when it would need more than kMaxPages pages: a service that repeats its
+// continuation, or never ends, does not keep the caller in a loop.
 //
 // Errors: lastErrorText() after a failing call. An HTTP failure reads
 // "<status> <standard reason phrase>" and, when the service names one, its error code in
@@ -70,12 +79,38 @@ public:
     // then get only the time left, and none is sent once it has passed.
     void setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
 
+    // The longest time one operation may take, all its requests together.
+    static constexpr std::chrono::milliseconds kDefaultOperationTimeout{5 * 60 * 1000};
+    void setOperationTimeout(std::chrono::milliseconds timeout) { m_operationTimeout = timeout; }
+    std::chrono::milliseconds operationTimeout() const { return m_operationTimeout; }
+    // How long a request's transfer may move no byte before it is cut (whole seconds, at
+    // least 1; 15 s by default).
+    void setStallTimeout(std::chrono::seconds timeout);
+
+    // The most pages one listing may take.
+    static constexpr int kMaxPages = 1000;
+
     // Outcome of the last failing write or operation (0 and "" after a success).
     int lastErrorCode() const { return m_lastErrorCode; }
     QString lastErrorText() const { return m_lastErrorText; }
 
 protected:
     explicit StorageClient(StorageService service);
+
+    // One operation of several requests: while it lives, every request of the client shares
+    // its deadline (the operation time-out from its start, or the owner's deadline when that
+    // comes first). A request outside of one is an operation of its own.
+    class Operation {
+    public:
+        explicit Operation(StorageClient& client);
+        ~Operation();
+        Operation(const Operation&) = delete;
+        Operation& operator=(const Operation&) = delete;
+
+    private:
+        StorageClient& m_client;
+        bool m_outermost;
+    };
 
     // Forgets the account (name and key) and clears the last error; the endpoint and the
     // HTTPS setting stay as the owner set them.
@@ -100,9 +135,14 @@ private:
     QByteArray m_key;            // decoded key bytes, wiped when replaced or destroyed
     QString m_endpoint;
     bool m_useHttps = true;
+    std::optional<std::chrono::steady_clock::time_point> m_deadline;            // the owner's
+    std::chrono::milliseconds m_operationTimeout = kDefaultOperationTimeout;
+    std::optional<std::chrono::steady_clock::time_point> m_operationDeadline;   // while an Operation lives
     int m_lastErrorCode = 0;
     QString m_lastErrorText;
     std::unique_ptr<HttpSession> m_http;
+
+    std::chrono::steady_clock::time_point deadlineFromNow() const;
 };
 
 } // namespace fcs::storage

@@ -90,7 +90,7 @@ enum : int {
     NotConfigured = 1001,       // no account name or access key, or no table / container
     InvalidArgument = 1002,     // a name, key, index, type code or value the client refuses
     ConnectionFailed = 1003,    // the endpoint could not be reached or the transfer broke off
-    TimedOut = 1004,            // connect (3 s) or whole request (15 s) time-out
+    TimedOut = 1004,            // connect (3 s), stall (15 s) or operation time-out, or the owner's deadline
     LocalFileFailed = 1005,     // the local file could not be read or written
     BadResponse = 1006,         // the service answered something the client cannot read
     InsecureEndpoint = 1007,    // plain HTTP asked for an endpoint that is not on this computer

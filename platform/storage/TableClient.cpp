@@ -244,6 +244,8 @@ int TableClient::queryEntities()
         request.query.emplace_back("NextPartitionKey", m_nextPartitionKey.toUtf8());
         if (!m_nextRowKey.isEmpty())
             request.query.emplace_back("NextRowKey", m_nextRowKey.toUtf8());
+    } else {
+        m_queryWalk.restart();
     }
     replaceResult({});
     HttpResponse response;
@@ -252,16 +254,26 @@ int TableClient::queryEntities()
     auto entities = parseEntityList(response.body);
     if (!entities)
         return fail(StorageError::BadResponse, QStringLiteral("The table service sent a query result the client cannot read"));
+    const QByteArray nextPartitionKey = response.header("x-ms-continuation-nextpartitionkey");
+    const QByteArray nextRowKey = response.header("x-ms-continuation-nextrowkey");
+    const QByteArray continuation = nextPartitionKey.isEmpty() && nextRowKey.isEmpty()
+        ? QByteArray()
+        : nextPartitionKey + '\0' + nextRowKey;
+    const auto next = m_queryWalk.afterPage(continuation);
+    if (next == PageWalk::Next::Repeated || next == PageWalk::Next::TooManyPages)
+        return stopListing(next, QStringLiteral("query"));
     replaceResult(std::move(*entities));
-    m_nextPartitionKey = QString::fromUtf8(response.header("x-ms-continuation-nextpartitionkey"));
-    m_nextRowKey = QString::fromUtf8(response.header("x-ms-continuation-nextrowkey"));
+    m_nextPartitionKey = QString::fromUtf8(nextPartitionKey);
+    m_nextRowKey = QString::fromUtf8(nextRowKey);
     return succeed();
 }
 
 int TableClient::listTables()
 {
+    Operation operation(*this);
+    PageWalk walk(kMaxPages);
     QByteArray nextTable;
-    do {
+    for (;;) {
         StorageRequest request = tableRequest("GET", "/Tables");
         if (!nextTable.isEmpty())
             request.query.emplace_back("NextTableName", nextTable);
@@ -274,8 +286,26 @@ int TableClient::listTables()
         for (const QString& name : *names)
             onTableListed(name);
         nextTable = response.header("x-ms-continuation-nexttablename");
-    } while (!nextTable.isEmpty());
-    return succeed();
+        switch (const auto next = walk.afterPage(nextTable)) {
+        case PageWalk::Next::Done:
+            return succeed();
+        case PageWalk::Next::Continue:
+            break;
+        default:
+            return stopListing(next, QStringLiteral("table listing"));
+        }
+    }
+}
+
+int TableClient::stopListing(PageWalk::Next why, const QString& listing)
+{
+    replaceResult({});
+    if (why == PageWalk::Next::Repeated)
+        return fail(StorageError::BadResponse,
+                    QStringLiteral("The table service gave a continuation of the %1 a second time; the %1 was stopped")
+                        .arg(listing));
+    return fail(StorageError::BadResponse,
+                QStringLiteral("The %1 was stopped after %2 pages, the most one listing may take").arg(listing).arg(kMaxPages));
 }
 
 int TableClient::reset()

@@ -14,12 +14,16 @@
 // queryEntities() on the same table and filter returns the following page. After the last
 // page both are empty and the next query starts again at the first page. Changing the
 // table or the filter, and every other operation that replaces the result (get, insert),
-// clears the continuation.
+// clears the continuation. The pages from a first page on are one listing: it fails
+// (BadResponse, empty result, no continuation) when the service repeats a continuation or
+// the listing would go past kMaxPages pages. listTables() reads all its pages in one call,
+// under the same two limits.
 //
 // Keys and values: any text (blanks, quotes, non-ASCII) travels safely: keys are quoted as
 // OData literals and percent-encoded in URLs, values travel as JSON strings in UTF-8.
 // Refused (InvalidArgument) are only what the service forbids in a key: "/", "\", "#", "?"
 // and control characters.
+#include "PageWalk.h"
 #include "StorageClient.h"
 #include "StorageNumbers.h"
 
@@ -143,6 +147,8 @@ private:
     const TableEntity* current() const;
     QByteArray entityPath(const QString& partitionKey, const QString& rowKey) const;
     int checkTableAndKeys(const QString& partitionKey, const QString& rowKey);
+    // Ends a listing that must stop (PageWalk::Next::Repeated or TooManyPages) as a failure.
+    int stopListing(PageWalk::Next why, const QString& listing);
 
     QString m_tableName;
     std::vector<TableEntity> m_entities;
@@ -152,6 +158,7 @@ private:
     std::vector<QueryParameter> m_queryParameters;
     QString m_nextPartitionKey;
     QString m_nextRowKey;
+    PageWalk m_queryWalk{kMaxPages};   // the pages of the current query since its first
 };
 
 } // namespace fcs::storage

@@ -1,6 +1,6 @@
 // Connection settings and transport failures: HTTPS against a plain-HTTP endpoint fails
 // and plain HTTP then works (the start-up's fallback), an endpoint nobody listens on fails
-// at once, and one that never answers fails within the request time-out.
+// at once, and one that never answers fails after the stall time-out (short ones here).
 #include "EmulatorAccount.h"
 #include "SilentServer.h"
 #include "TableClient.h"
@@ -52,17 +52,18 @@ TEST(Connection, AnEndpointNobodyListensOnFailsAtOnce)
     EXPECT_EQ(client.entityCount(), 0);
 }
 
-TEST(Connection, AnEndpointThatNeverAnswersFailsWithinTheRequestTimeOut)
+TEST(Connection, AnEndpointThatNeverAnswersFailsAfterTheStallTimeOut)
 {
     SilentServer server;
     ASSERT_GT(server.port(), 0);
     TableClient client;
     connectTo(client, server.port());
+    client.setStallTimeout(std::chrono::seconds(1));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_LT(timer.elapsed(), 20000);
-    EXPECT_GE(timer.elapsed(), 2900);
+    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_GE(timer.elapsed(), 900);
     EXPECT_TRUE(client.lastErrorText().contains(QLatin1String("did not answer in time"))) << client.lastErrorText().toStdString();
     EXPECT_FALSE(client.lastErrorText().contains(QString::fromLatin1(EmulatorAccount::Key)));
 }
@@ -73,13 +74,15 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     ASSERT_GT(server.port(), 0);
     TableClient client;
     connectTo(client, server.port());
+    client.setStallTimeout(std::chrono::seconds(2));
 
-    // A server that never answers is given up on when the deadline comes, not after 15 s.
+    // A server that never answers is given up on when the deadline comes, not after the
+    // stall time-out.
     client.setDeadline(std::chrono::steady_clock::now() + std::chrono::milliseconds(500));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_LT(timer.elapsed(), 2900);
+    EXPECT_LT(timer.elapsed(), 1500);
 
     // Once the deadline has passed, nothing is sent at all.
     timer.restart();
@@ -91,5 +94,5 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     client.setDeadline(std::nullopt);
     timer.restart();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_GE(timer.elapsed(), 2900);
+    EXPECT_GE(timer.elapsed(), 1900);
 }
