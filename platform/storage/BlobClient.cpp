@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 
@@ -30,9 +31,21 @@ void setBody(StorageRequest& request, const QByteArray& contentType, const QByte
     request.hasBody = true;
 }
 
-QByteArray blockId(int index)
+// A name of one upload's blocks that no other upload uses: staged blocks belong to the blob
+// name, not to the writer, so a second writer staging blocks under the same ids between our
+// stage and our commit would otherwise put its data into our blob.
+QByteArray newUploadId()
 {
-    return QByteArray("block-") + QByteArray::number(index).rightJustified(6, '0');
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QByteArray(reinterpret_cast<const char*>(words), sizeof words).toHex();
+}
+
+// Block ids of one upload: its id, then the block's number; all of one length, as the
+// service requires.
+QByteArray blockId(const QByteArray& uploadId, int index)
+{
+    return uploadId + '-' + QByteArray::number(index).rightJustified(6, '0');
 }
 
 } // namespace
@@ -89,11 +102,12 @@ int BlobClient::uploadInOneRequest(const QByteArray& path, const QByteArray& con
 int BlobClient::uploadInBlocks(const QByteArray& path, QFile& file)
 {
     QByteArray blockList = R"(<?xml version="1.0" encoding="utf-8"?><BlockList>)";
+    const QByteArray uploadId = newUploadId();
     for (int index = 0; !file.atEnd(); ++index) {
         const QByteArray content = file.read(TransferChunk);
         if (content.isEmpty() && !file.atEnd())
             return fail(StorageError::LocalFileFailed, QStringLiteral("Cannot read the local file \"%1\"").arg(m_localFile));
-        const QByteArray id = blockId(index).toBase64();
+        const QByteArray id = blockId(uploadId, index).toBase64();
         StorageRequest request = blobRequest("PUT", path);
         request.query = {{"comp", "block"}, {"blockid", id}};
         setBody(request, "application/octet-stream", content);

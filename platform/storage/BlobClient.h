@@ -3,7 +3,9 @@
 // StorageNumbers.h (BlobSetting, BlobOperation).
 //
 // Uploads write block blobs: a file of up to 4 MiB in one request, a larger one in blocks
-// of 4 MiB committed at the end (the blob changes only when every block arrived).
+// of 4 MiB committed at the end (the blob changes only when every block arrived). The
+// blocks of each upload have ids of their own, so two writers of one blob name never mix
+// their blocks: the blob holds the data of one of them.
 // Downloads read the blob in ranges of 4 MiB into a temporary file beside the local file
 // and put it in place only when the whole blob arrived, so a failed download leaves an
 // existing local file as it was.

@@ -1,5 +1,7 @@
 #include "EntityJson.h"
 
+#include "JsonTextRepair.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QStringList>
@@ -79,10 +81,14 @@ std::optional<TableEntity> entityFrom(const Json& object)
     TableEntity entity;
     const auto pk = object.find("PartitionKey");
     const auto rk = object.find("RowKey");
-    if (pk == object.end() || rk == object.end() || !pk->is_string() || !rk->is_string())
+    // A query whose $select leaves the keys out gives entities without them.
+    if ((pk != object.end() && !pk->is_string()) || (rk != object.end() && !rk->is_string()))
         return std::nullopt;
-    entity.partitionKey = QString::fromStdString(pk->get<std::string>());
-    entity.rowKey = QString::fromStdString(rk->get<std::string>());
+    entity.hasKeys = pk != object.end() && rk != object.end();
+    if (pk != object.end())
+        entity.partitionKey = QString::fromStdString(pk->get<std::string>());
+    if (rk != object.end())
+        entity.rowKey = QString::fromStdString(rk->get<std::string>());
     for (const auto& [name, value] : object.items()) {
         if (name == "PartitionKey" || name == "RowKey" || name == "Timestamp"
             || name.rfind("odata.", 0) == 0 || name.find("@odata.") != std::string::npos)
@@ -104,7 +110,8 @@ Number parsed(const QByteArray& text)
 
 Json parse(const QByteArray& json)
 {
-    return Json::parse(json.begin(), json.end(), nullptr, false);
+    const QByteArray readable = withUnreadableTextReplaced(json);
+    return Json::parse(readable.begin(), readable.end(), nullptr, false);
 }
 
 } // namespace

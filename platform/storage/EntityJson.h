@@ -10,7 +10,9 @@ namespace fcs::storage {
 
 // One entity object of a response (full metadata: "<name>@odata.type" annotations). The
 // properties keep the response's order; PartitionKey, RowKey, Timestamp and annotations are
-// not properties. Nullopt when it is not an entity object.
+// not properties. Keys that the response leaves out ($select) are empty, and hasKeys is
+// false. Nullopt when it is not an entity object. A text value that is not Unicode (a lone
+// surrogate) reads with U+FFFD in its place.
 std::optional<TableEntity> parseEntity(const QByteArray& json);
 // The "value" array of a query response; nullopt when the body is not such a response.
 std::optional<std::vector<TableEntity>> parseEntityList(const QByteArray& json);

@@ -229,7 +229,7 @@ int TableClient::insertEntity(const QString& partitionKey, const QString& rowKey
     HttpResponse response;
     if (const int code = send(request, response); code != StorageError::Ok)
         return code;
-    replaceResult({TableEntity{partitionKey, rowKey, {}}});
+    replaceResult({TableEntity{partitionKey, rowKey, {}, true}});
     return succeed();
 }
 
@@ -325,6 +325,9 @@ int TableClient::updateEntity()
     const TableEntity* entity = current();
     if (!entity)
         return fail(StorageError::NoCurrentEntity, QStringLiteral("There is no current entity to update"));
+    if (!entity->hasKeys)
+        return fail(StorageError::NoCurrentEntity,
+                    QStringLiteral("The current entity was read without its keys ($select) and cannot be written"));
     StorageRequest request = tableRequest("MERGE", entityPath(entity->partitionKey, entity->rowKey));
     request.headers.emplace_back("If-Match", "*");
     setJsonBody(request, entityBody(QString(), QString(), m_pending));

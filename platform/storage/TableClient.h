@@ -46,6 +46,7 @@ struct TableEntity {
     QString partitionKey;
     QString rowKey;
     std::vector<TableProperty> properties;   // in the order the service returned them
+    bool hasKeys = true;                     // false when a $select left the keys out
 };
 
 class TableClient : public StorageClient {
@@ -66,7 +67,8 @@ public:
     int setEntityIndex(int index);
     int entityIndex() const { return m_current; }
 
-    // 8, 13: keys of the current entity ("" when there is none).
+    // 8, 13: keys of the current entity ("" when there is none, or when the query's $select
+    // left them out).
     QString partitionKey() const;
     QString rowKey() const;
     // 9: properties of the current entity, without PartitionKey, RowKey and Timestamp.
@@ -122,7 +124,8 @@ public:
     int reset();
     // 16: writes the added properties into the current entity (merge: properties the
     // entity has and that were not added keep their values). On success the current entity
-    // holds the new values and the added properties are cleared.
+    // holds the new values and the added properties are cleared. An entity read without its
+    // keys (a $select that left them out) cannot be written (NoCurrentEntity).
     int updateEntity();
 
     // ---- account set-up (no numbers: the program finds its tables made) ------------------

@@ -1,6 +1,8 @@
 // The table client against the storage emulator: every operation, keys that need
 // encoding, the type round trip, merge updates and the failure texts the callers test.
 #include "EmulatorAccount.h"
+#include "HttpSession.h"
+#include "StorageRequest.h"
 #include "TableClient.h"
 
 #include <QStringList>
@@ -20,6 +22,24 @@ protected:
     {
         listed << tableName;
         return 0;
+    }
+};
+
+// Another client: it writes an entity body exactly as given, the way other clients of the
+// service may write it.
+class RawTableWriter : public TableClient {
+public:
+    int insertBody(const QByteArray& json)
+    {
+        StorageRequest request;
+        request.method = "POST";
+        request.path = '/' + tableName().toUtf8();
+        request.headers = {{"Accept", "application/json;odata=nometadata"}, {"DataServiceVersion", "3.0"},
+                           {"Content-Type", "application/json"}, {"Prefer", "return-no-content"}};
+        request.body = json;
+        request.hasBody = true;
+        HttpResponse response;
+        return send(request, response);
     }
 };
 
@@ -294,4 +314,71 @@ TEST_F(TableClientTest, AWrongKeyIsRefusedWithAClearTextThatHidesTheKey)
     EXPECT_FALSE(text.contains(QLatin1String("SharedKey")));
     EXPECT_FALSE(text.contains(QLatin1String(EmulatorAccount::Name)));   // no part of the signed request
     EXPECT_EQ(intruder.insertEntity(QStringLiteral("a"), QStringLiteral("b")), 403);
+}
+
+// A text that is not Unicode (a lone UTF-16 surrogate, which other clients can write: the
+// service keeps it and sends it back as "\ud800") reads with U+FFFD in its place; it
+// spoils neither its entity nor the page around it.
+TEST_F(TableClientTest, ALoneSurrogateReadsAsAReplacementCharacterAndSpoilsNothingElse)
+{
+    const QByteArray replacement = "\xEF\xBF\xBD";
+    struct Case { const char* rowKey; QByteArray writtenJson; QByteArray read; };
+    const Case cases[] = {
+        {"1", R"("plain")", "plain"},
+        {"2", R"("a\ud800b")", "a" + replacement + "b"},                       // lone high surrogate
+        {"3", R"("\udc00")", replacement},                                      // lone low surrogate
+        {"4", R"("\ud83d\ude00 \\ud800")", "\xF0\x9F\x98\x80 \\ud800"},      // a pair, and an escaped backslash
+        {"5", R"("end\ud83d")", "end" + replacement},                          // high surrogate at the end
+    };
+    RawTableWriter writer;
+    openReader(writer);
+    for (const Case& c : cases)
+        ASSERT_EQ(writer.insertBody(R"({"PartitionKey":"p","RowKey":")" + QByteArray(c.rowKey) + R"(","Name":)"
+                                    + c.writtenJson + "}"),
+                  0)
+            << writer.lastErrorText().toStdString();
+
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=PartitionKey eq 'p'")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), int(std::size(cases)));
+    for (int i = 0; i < client.entityCount(); ++i) {
+        ASSERT_EQ(client.setEntityIndex(i), 0);
+        EXPECT_EQ(client.rowKey(), QLatin1String(cases[i].rowKey));
+        EXPECT_EQ(valueOf(client, QStringLiteral("Name")), cases[i].read) << cases[i].rowKey;
+    }
+
+    ASSERT_EQ(client.getEntity(QStringLiteral("p"), QStringLiteral("2")), 0) << client.lastErrorText().toStdString();
+    EXPECT_EQ(valueOf(client, QStringLiteral("Name")), cases[1].read);
+}
+
+// A $select that leaves the keys out gives entities without keys: read as such, and never
+// written back to some other entity.
+TEST_F(TableClientTest, ASelectWithoutTheKeysReadsEntitiesWithoutKeys)
+{
+    for (const QString& row : {QStringLiteral("a"), QStringLiteral("b")}) {
+        ASSERT_EQ(client.insertEntity(QStringLiteral("p"), row), 0);
+        ASSERT_EQ(client.addProperty(QStringLiteral("Name"), PropertyType::String, row.toUpper()), 0);
+        ASSERT_EQ(client.addProperty(QStringLiteral("Other"), PropertyType::Int32, QStringLiteral("7")), 0);
+        ASSERT_EQ(client.updateEntity(), 0);
+    }
+
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=PartitionKey eq 'p'&$select=Name")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), 2);
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(client.setEntityIndex(i), 0);
+        EXPECT_TRUE(client.partitionKey().isEmpty());
+        EXPECT_TRUE(client.rowKey().isEmpty());
+        EXPECT_EQ(client.propertyCount(), 1);
+        EXPECT_EQ(valueOf(client, QStringLiteral("Name")), QByteArray(1, char('A' + i)));
+    }
+    ASSERT_EQ(client.addProperty(QStringLiteral("Name"), PropertyType::String, QStringLiteral("X")), 0);
+    EXPECT_EQ(client.updateEntity(), StorageError::NoCurrentEntity);
+
+    ASSERT_EQ(client.configure(QStringLiteral("QueryString=$filter=PartitionKey eq 'p'&$select=RowKey,PartitionKey,Name")), 0);
+    ASSERT_EQ(client.queryEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), 2);
+    EXPECT_EQ(client.rowKey(), QStringLiteral("a"));
+    ASSERT_EQ(client.addProperty(QStringLiteral("Name"), PropertyType::String, QStringLiteral("X")), 0);
+    EXPECT_EQ(client.updateEntity(), 0) << client.lastErrorText().toStdString();
 }
