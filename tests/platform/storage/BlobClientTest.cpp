@@ -162,8 +162,8 @@ TEST_F(BlobClientTest, LocalAndContainerFailuresAreReported)
 TEST_F(BlobClientTest, TwoWritersOfOneBlobNameNeverMixTheirBlocks)
 {
     const QString name = QStringLiteral("offer.docx");
-    const QByteArray first = randomBytes(9 * 1024 * 1024);
-    const QByteArray second = randomBytes(9 * 1024 * 1024);
+    const QByteArray first = randomBytes(4 * 1024 * 1024 + 64 * 1024);   // two blocks each
+    const QByteArray second = randomBytes(4 * 1024 * 1024 + 64 * 1024);
     TcpRelay firstLink(EmulatorAccount::blobEndpoint());
     TcpRelay secondLink(EmulatorAccount::blobEndpoint());
     firstLink.holdAt("comp=blocklist");
