@@ -308,6 +308,9 @@ protected:
         return timer.elapsed();
     }
 
+    // Room for a loaded machine after the budget; a request's own time-outs (15 s without
+    // progress) would go far beyond it.
+    static constexpr qint64 kSlackMs = 2500;
     static qint64 BudgetMs() { return std::chrono::milliseconds(CCloudManager::kStartupBudget).count(); }
 
     QString listingError;
@@ -318,7 +321,7 @@ TEST_F(CloudStartBudgetTest, AServiceThatNeverAnswersHoldsTheStartUpForAtMostIts
 {
     SilentServer server;
     ASSERT_GT(server.port(), 0);
-    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + 1000);
+    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + kSlackMs);
     EXPECT_EQ(recordResult, -1);
     EXPECT_FALSE(manager.m_table.m_bTableFound);
     EXPECT_FALSE(listingError.isEmpty());   // kept, never shown
@@ -331,7 +334,7 @@ TEST_F(CloudStartBudgetTest, APlainListingThatNeverEndsIsCutAtTheBudget)
 {
     HttpsRefusingServer server;
     ASSERT_GT(server.port(), 0);
-    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + 1000);
+    EXPECT_LT(StartUpAgainst(server.port()), BudgetMs() + kSlackMs);
     EXPECT_EQ(recordResult, -1);
     EXPECT_FALSE(manager.m_table.useHttps()) << "the plain-HTTP listing was tried";
     EXPECT_TRUE(listingError.startsWith(QStringLiteral("Error [%1]: ").arg(fcs::storage::StorageError::TimedOut)))

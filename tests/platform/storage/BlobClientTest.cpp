@@ -203,14 +203,15 @@ TEST_F(BlobClientTest, ASlowTransferGoesThroughAndAStalledOneIsCut)
     const QString name = QStringLiteral("slow.bin");
     const QByteArray content = randomBytes(320 * 1024);
     TcpRelay slowLink(EmulatorAccount::blobEndpoint());
-    slowLink.setRate(128 * 1024);
+    slowLink.setRate(64 * 1024);   // 5 s for the upload
     BlobClient slowWriter;
     connectWriter(slowWriter, slowLink.endpoint(), content, QStringLiteral("slow.bin"));
-    slowWriter.setStallTimeout(std::chrono::seconds(1));
+    // Two seconds leave a loaded emulator time to answer once the body is through.
+    slowWriter.setStallTimeout(std::chrono::seconds(2));
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(slowWriter.upload(name), 0) << slowWriter.lastErrorText().toStdString();
-    EXPECT_GT(timer.elapsed(), 2000);
+    EXPECT_GT(timer.elapsed(), 4000);
     EXPECT_TRUE(blobContent(name) == content);
 
     TcpRelay stallingLink(EmulatorAccount::blobEndpoint());

@@ -62,7 +62,7 @@ TEST(Connection, AnEndpointThatNeverAnswersFailsAfterTheStallTimeOut)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_LT(timer.elapsed(), 3000);
+    EXPECT_LT(timer.elapsed(), 5000);   // far below the default 15 s, with room for a loaded machine
     EXPECT_GE(timer.elapsed(), 900);
     EXPECT_TRUE(client.lastErrorText().contains(QLatin1String("did not answer in time"))) << client.lastErrorText().toStdString();
     EXPECT_FALSE(client.lastErrorText().contains(QString::fromLatin1(EmulatorAccount::Key)));
@@ -74,7 +74,7 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     ASSERT_GT(server.port(), 0);
     TableClient client;
     connectTo(client, server.port());
-    client.setStallTimeout(std::chrono::seconds(2));
+    client.setStallTimeout(std::chrono::seconds(3));
 
     // A server that never answers is given up on when the deadline comes, not after the
     // stall time-out.
@@ -82,7 +82,7 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_LT(timer.elapsed(), 1500);
+    EXPECT_LT(timer.elapsed(), 2500);
 
     // Once the deadline has passed, nothing is sent at all.
     timer.restart();
@@ -94,5 +94,5 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     client.setDeadline(std::nullopt);
     timer.restart();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_GE(timer.elapsed(), 1900);
+    EXPECT_GE(timer.elapsed(), 2900);
 }

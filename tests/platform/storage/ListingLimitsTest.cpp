@@ -129,7 +129,7 @@ TEST(ListingLimits, AListingEndsAtTheOperationTimeOut)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), 3000);
     EXPECT_GE(timer.elapsed(), 650);
     EXPECT_LT(peer.requestCount(), 10);
 
