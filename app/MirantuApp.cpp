@@ -44,7 +44,7 @@ void CMIRANTUApp::CloseConnections()
 
 bool CMIRANTUApp::InitInstance(const QStringList& arguments)
 {
-    SetRegistryKey(QStringLiteral("DORMIKASTEL"));
+    SetRegistryKey(QString::fromLatin1(kProfileRegistryKey));
     LoadStdProfileSettings(4);
 
     m_context.g_bCloudDisabled = GetProfileInt(QStringLiteral("Options"), QStringLiteral("NOCLOUD"), 0) == 1;

@@ -3,6 +3,7 @@
 // configuration, the current document, the start-up sequence and the shutdown.
 #include "AppLook.h"
 #include "ApplicationRecord.h"
+#include "ProgramProfile.h"
 #include "WinApp.h"
 
 #include <QString>
@@ -65,4 +66,4 @@ private:
 };
 
 // The application title, also the name under which the profile is kept.
-inline const QString kAppTitle = QStringLiteral("VovEdez Sorvane");
+inline const QString kAppTitle = QString::fromLatin1(kProfileApplicationName);

@@ -1,34 +1,13 @@
 #include "CloudConfig.h"
 
-#include "Md5.h"
-#include "Rc4.h"
+#include "CloudCipher.h"
 #include "WinPath.h"
 
 #include <QFile>
 #include <algorithm>
 #include <new>
-#include <optional>
 
 namespace {
-
-constexpr qint64 kBlockSize = 1000;
-
-// The RC4 key of the pass phrase: its MD5 digest, used as it is. On failure `error` names
-// the step that failed.
-std::optional<fcs::crypto::Md5Digest> DeriveKey(const QByteArray& passPhrase, QString& error)
-{
-    fcs::crypto::Md5 hash;
-    fcs::crypto::Md5Digest key{};
-    if (!hash.begin())
-        error = QStringLiteral("Error during CryptCreateHash!");
-    else if (!hash.update(passPhrase.constData(), std::size_t(passPhrase.size())))
-        error = QStringLiteral("Error during CryptHashData!");
-    else if (!hash.finish(key))
-        error = QStringLiteral("Error during CryptDeriveKey!");
-    else
-        return key;
-    return std::nullopt;
-}
 
 bool Fail(QByteArray& plaintext, QString& lastError, const QString& text)
 {
@@ -44,42 +23,39 @@ QString CloudConfigPath()
     return fw::NativePath(QString::fromLatin1(kCloudConfigFileName));
 }
 
-bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError)
+bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError, const QString& path)
 {
     WipeCloudConfigText(plaintext);
-    QFile file(CloudConfigPath());
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Fail(plaintext, lastError, QStringLiteral("Error opening source file!"));
 
-    QString keyError;
-    auto key = DeriveKey(passPhrase, keyError);
+    PassPhraseKeyStep failedStep{};
+    auto key = PassPhraseKey(passPhrase, failedStep);
     if (!key)
-        return Fail(plaintext, lastError, keyError);
+        return Fail(plaintext, lastError, DecipherKeyStepText(failedStep));
     fcs::crypto::Rc4 cipher(*key);
     key->fill(0);
 
-    // Blocks until a read gives nothing more; a file of 2000 bytes is read as 1000, 1000
-    // and 0 bytes. A read error ends the reading.
-    QByteArray block;
-    try {
-        block.resize(kBlockSize);
-        for (;;) {
-            const qint64 read = file.read(block.data(), kBlockSize);
-            if (read < 0) {
-                WipeCloudConfigText(block);
-                return Fail(plaintext, lastError, QStringLiteral("Error reading ciphertext!"));
-            }
-            if (read == 0)
-                break;
-            cipher.apply(reinterpret_cast<unsigned char*>(block.data()), std::size_t(read));
-            plaintext.append(block.constData(), read);
+    // The plaintext only grows in memory: a write fails only when memory runs out.
+    const auto append = [&plaintext](const char* data, qint64 size) {
+        try {
+            plaintext.append(data, size);
+            return true;
+        } catch (const std::bad_alloc&) {
+            return false;
         }
-    } catch (const std::bad_alloc&) {
-        WipeCloudConfigText(block);
-        return Fail(plaintext, lastError, QStringLiteral("Out of memory!\n"));
+    };
+    switch (CipherBlocks(cipher, [&file](char* data, qint64 size) { return file.read(data, size); }, append)) {
+    case CipherLoopResult::Done:
+        return true;
+    case CipherLoopResult::ReadFailed:
+        return Fail(plaintext, lastError, QStringLiteral("Error reading ciphertext!"));
+    case CipherLoopResult::OutOfMemory:
+    case CipherLoopResult::WriteFailed:
+        break;
     }
-    WipeCloudConfigText(block);
-    return true;
+    return Fail(plaintext, lastError, QStringLiteral("Out of memory!\n"));
 }
 
 void WipeCloudConfigText(QByteArray& plaintext)

@@ -15,12 +15,14 @@ inline constexpr char kCloudConfigFileName[] = "azure.cfg";
 // The file's path: "azure.cfg" relative to the installation folder (see WinPath.h).
 QString CloudConfigPath();
 
-// Deciphers "azure.cfg" of the installation folder with the pass phrase into `plaintext`.
-// True when the whole file was read and deciphered (`lastError` is then left as it was).
-// False, with the reason in `lastError` and `plaintext` empty, when the file does not open,
-// the key cannot be made, memory runs out or a read fails (the reading then stops).
-// `lastError` is the owner's last-error text of the decryption, which nothing shows.
-bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError);
+// Deciphers the configuration file `path` (by default "azure.cfg" of the installation
+// folder) with the pass phrase into `plaintext`. True when the whole file was read and
+// deciphered (`lastError` is then left as it was). False, with the reason in `lastError` and
+// `plaintext` empty, when the file does not open, the key cannot be made, memory runs out or
+// a read fails (the reading then stops). `lastError` is the owner's last-error text of the
+// decryption, which nothing shows.
+bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QString& lastError,
+                        const QString& path = CloudConfigPath());
 
 // Overwrites the bytes of a plaintext that is no longer needed, then empties it.
 void WipeCloudConfigText(QByteArray& plaintext);

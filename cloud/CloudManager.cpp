@@ -2,17 +2,16 @@
 
 #include "CloudConfig.h"
 #include "CloudPassPhrase.h"
+#include "PropertyIndex.h"
 #include "Services.h"
 
 #include <QFile>
-#include <QHash>
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
 
 namespace {
 
-constexpr int kApplicationNumber = 148;
 constexpr int kApplicationRowNumber = 1;
 
 QString FiveDigits(int number)
@@ -46,6 +45,11 @@ void CCloudManager::SetStorageEndpoints(const QString& tableEndpoint, const QStr
     m_blob.setEndpoint(blobEndpoint);
 }
 
+QString CCloudManager::ApplicationCode()
+{
+    return FiveDigits(kApplicationNumber);
+}
+
 void CCloudManager::OnTableFound(int)
 {
     // The table client keeps the flag itself; the program needs nothing more.
@@ -60,14 +64,19 @@ void CCloudManager::StartCloud()
 {
     if (m_bCloudDisabled)
         return;
+    StartCloudFrom(CloudConfigPath());
+}
+
+void CCloudManager::StartCloudFrom(const QString& path)
+{
     SetDeadline(std::chrono::steady_clock::now() + kStartupBudget);
     m_table.m_pOwner = this;
-    if (!QFile(CloudConfigPath()).open(QIODevice::ReadOnly))
+    if (!QFile(path).open(QIODevice::ReadOnly))
         return;
 
     QByteArray plaintext;
     CloudCredentials credentials;
-    if (DecryptCloudConfig(plaintext, m_passPhrase, m_configError))
+    if (DecryptCloudConfig(plaintext, m_passPhrase, m_configError, path))
         credentials = ReadCloudCredentials(plaintext);
     WipeCloudConfigText(plaintext);
     if (credentials.accountName.isEmpty())
@@ -108,14 +117,19 @@ bool CCloudManager::ListTablesWithFallback()
     return false;
 }
 
+QString CCloudManager::ClientErrorText(const fcs::storage::StorageClient& client)
+{
+    return QStringLiteral("Error [%1]: %2\n").arg(client.lastErrorCode()).arg(client.lastErrorText());
+}
+
 void CCloudManager::SetClientError(const fcs::storage::StorageClient& client)
 {
-    m_strLastError = QStringLiteral("Error [%1]: %2\n").arg(client.lastErrorCode()).arg(client.lastErrorText());
+    m_strLastError = ClientErrorText(client);
 }
 
 bool CCloudManager::SetBlobContainer()
 {
-    m_strAppId = FiveDigits(kApplicationNumber);
+    m_strAppId = ApplicationCode();
     if (m_blob.setContainer(QStringLiteral("txp") + m_strAppId) != fcs::storage::StorageError::Ok) {
         SetClientError(m_blob);
         return false;
@@ -158,18 +172,16 @@ int CCloudManager::ReadApplicationRow(ApplicationRecord& record)
     if (m_table.getEntity(m_strAppId, FiveDigits(kApplicationRowNumber)) != fcs::storage::StorageError::Ok) {
         SetClientError(m_table);
     } else {
-        QHash<QString, QString> values;
-        for (const auto& property : m_table.currentEntity().properties)
-            values.insert(property.name, QString::fromUtf8(property.value));
-        const auto readText = [&values](const char* name, QString& field) {
-            const auto it = values.constFind(QLatin1String(name));
-            if (it != values.cend())
-                field = *it;
+        const PropertyIndex properties(m_table);
+        const auto readText = [&properties](const char* name, QString& field) {
+            QByteArray value;
+            if (properties.value(QLatin1String(name), value))
+                field = QString::fromUtf8(value);
         };
-        const auto readInt = [&values](const char* name, int& field) {
-            const auto it = values.constFind(QLatin1String(name));
-            if (it != values.cend())
-                field = TextToInt(*it);
+        const auto readInt = [&properties](const char* name, int& field) {
+            QByteArray value;
+            if (properties.value(QLatin1String(name), value))
+                field = TextToInt(QString::fromUtf8(value));
         };
         readText("Version", record.Version);
         readText("VersionDBMac", record.VersionDBMac);

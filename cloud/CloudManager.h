@@ -46,7 +46,16 @@ public:
     void SetPassPhrase(const QByteArray& passPhrase) { m_passPhrase = passPhrase; }
     // Service addresses in place of the account's standard endpoints (empty: standard), for
     // example the storage emulator's path-style addresses.
-    void SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint);
+    virtual void SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint);
+
+    // The application code: the number 148 as five digits, "00148". PartitionKey of the
+    // application's rows, suffix of its blob container "txp00148".
+    static constexpr int kApplicationNumber = 148;
+    static QString ApplicationCode();
+
+    // "Error [%i]: %s\n" with the client's last error code and text: the last-error text of
+    // a failed storage call.
+    static QString ClientErrorText(const fcs::storage::StorageClient& client);
 
     void OnTableFound(int found) override;
     // The manager runs no job body of its own.
@@ -58,16 +67,21 @@ public:
     MyBlob m_blob;
 
 protected:
+    // The cloud start from the configuration file `path`: the start-up budget begins, the
+    // table client reports to this manager, and the credentials of the file (when it opens,
+    // deciphers and names an account) go to the clients.
+    void StartCloudFrom(const QString& path);
     // Account name and key of the table and blob clients, the table listing with its
     // connection-setting fallback, and REMOTEOFFERCTA as current table after a listing.
-    void ConnectClients(const QString& accountName, const QString& accessKey);
+    virtual void ConnectClients(const QString& accountName, const QString& accessKey);
     // Lists the tables, with HTTPS first and, for an endpoint on this computer, without it
     // when that fails; true when a listing succeeded, else m_strLastError holds the last
     // failure.
     bool ListTablesWithFallback();
+    // m_strLastError := ClientErrorText(client).
     void SetClientError(const fcs::storage::StorageClient& client);
-    // Every request of both clients must be done by the deadline (nullopt: no deadline).
-    void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
+    // Every request of the clients must be done by the deadline (nullopt: no deadline).
+    virtual void SetDeadline(std::optional<std::chrono::steady_clock::time_point> deadline);
     int ReadApplicationRow(ApplicationRecord& record);
 
 private:

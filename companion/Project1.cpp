@@ -1,0 +1,71 @@
+#include "Project1.h"
+
+#include "Profile.h"
+#include "ProgramProfile.h"
+
+#include <QFile>
+#include <atomic>
+
+namespace {
+
+std::atomic<CProject1*> g_current{nullptr};
+
+} // namespace
+
+CProject1::CProject1(const LibraryEndpoints& endpoints)
+{
+    const fw::Profile profile(QString::fromLatin1(kProfileRegistryKey), QString::fromLatin1(kProfileApplicationName));
+    m_settings.Read(&profile);
+    m_cloud.SetPassPhrase(m_settings.cloudPassPhrase);
+    if (!endpoints.table.isEmpty() || !endpoints.blob.isEmpty())
+        m_cloud.SetStorageEndpoints(endpoints.table, endpoints.blob);
+    g_current = this;
+}
+
+CProject1::~CProject1()
+{
+    CProject1* self = this;
+    g_current.compare_exchange_strong(self, nullptr);
+}
+
+CProject1* CProject1::current()
+{
+    return g_current;
+}
+
+void CProject1::SetFileCryptError(const QString& text)
+{
+    std::lock_guard lock(m_fileCryptErrorMutex);
+    g_strFileCryptError = text;
+}
+
+QString CProject1::FileCryptError() const
+{
+    std::lock_guard lock(m_fileCryptErrorMutex);
+    return g_strFileCryptError;
+}
+
+void CProject1::WriteLibraryLog(const QString& text)
+{
+    m_log.Append(text, m_settings.logOn);
+    if (!m_settings.logOn || !m_settings.logUpload)
+        return;
+    std::lock_guard lock(m_cloudMutex);
+    const QString file = QString::fromLatin1(kLibraryLogFileName);
+    if (m_cloud.UploadLog(m_settings.logBlobName, file))
+        QFile::remove(file);
+}
+
+void CProject1::InitC(const QString& configurationPath)
+{
+    std::lock_guard lock(m_cloudMutex);
+    WriteLibraryLog(QStringLiteral("INIT CLOUD"));
+    m_cloud.m_strAppId = CCloudManager::ApplicationCode();
+    m_cloud.StartCloud(configurationPath);
+}
+
+void WriteLibraryLog(const QString& text)
+{
+    if (CProject1* library = CProject1::current())
+        library->WriteLibraryLog(text);
+}

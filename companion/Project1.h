@@ -1,0 +1,67 @@
+#pragma once
+// CProject1: the companion library's context, made when the library is loaded and
+// destroyed when it is unloaded (LibraryLoad.cpp; a test makes its own). It holds the
+// library's global objects, built in this order and destroyed in the reverse one:
+//   1 the last-error text of the file exports (g_strFileCryptError)
+//   2 the settings, read from the program's profile (LibrarySettings.h)
+//   3 the log state (LibraryLog.h)
+//   4 the cloud manager (CLibraryCloudManager)
+// One context exists at a time; current() finds it.
+//
+// Threads: the file exports may run on two threads at once; they share only the last-error
+// text, which is guarded. InitC and every operation of the public cloud manager run one at
+// a time under the cloud lock, as they share the manager's clients and last-error text.
+#include "LibraryCloudManager.h"
+#include "LibraryLog.h"
+#include "LibrarySettings.h"
+
+#include <QString>
+#include <mutex>
+
+// Where the context's cloud clients send their requests, in place of the account's standard
+// endpoints (tests: the storage emulator's path-style addresses). Empty: standard.
+struct LibraryEndpoints {
+    QString table;   // for example "http://127.0.0.1:10002/devstoreaccount1"
+    QString blob;    // for example "http://127.0.0.1:10000/devstoreaccount1"
+};
+
+class CProject1 {
+public:
+    explicit CProject1(const LibraryEndpoints& endpoints = {});
+    ~CProject1();
+    CProject1(const CProject1&) = delete;
+    CProject1& operator=(const CProject1&) = delete;
+
+    // The context in use; null while none exists.
+    static CProject1* current();
+
+    // ---- the file exports' last-error text (nothing shows it) ------------------------------
+    void SetFileCryptError(const QString& text);
+    QString FileCryptError() const;
+
+    const LibrarySettings& Settings() const { return m_settings; }
+
+    // WriteLibraryLog: appends a line to "BrumoKey.log" while logging is on; with the upload
+    // on as well, the file is then uploaded as the blob of LogBlobName in the container "log"
+    // and deleted once the upload succeeded (a failed upload keeps every line in the file).
+    void WriteLibraryLog(const QString& text);
+
+    // InitC: logs "INIT CLOUD", sets the application code ("00148") and starts the cloud from
+    // the configuration file (path empty: "azure.cfg" of the current folder).
+    void InitC(const QString& configurationPath);
+
+    // The manager; hold CloudLock() while using it from outside the library's own calls.
+    CLibraryCloudManager& Cloud() { return m_cloud; }
+    std::recursive_mutex& CloudLock() { return m_cloudMutex; }
+
+private:
+    mutable std::mutex m_fileCryptErrorMutex;
+    QString g_strFileCryptError;               // 1
+    LibrarySettings m_settings;                // 2
+    LibraryLog m_log;                          // 3
+    std::recursive_mutex m_cloudMutex;
+    CLibraryCloudManager m_cloud;              // 4
+};
+
+// WriteLibraryLog on the current context (nothing without one).
+void WriteLibraryLog(const QString& text);

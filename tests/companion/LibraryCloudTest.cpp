@@ -1,0 +1,244 @@
+// The library's cloud connection against the storage emulator: the start from a
+// configuration file, the table listing, the blob transfers and the log's upload.
+#include "BlobClient.h"
+#include "BrumoKey.h"
+#include "CloudConfig.h"
+#include "CloudConfigFiles.h"
+#include "CloudEmulator.h"
+#include "CloudPassPhrase.h"
+#include "LibraryFixture.h"
+#include "LibraryLog.h"
+#include "MyTable.h"
+#include "Project1.h"
+#include "RecordingServices.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace fcs::test;
+
+namespace {
+
+const QByteArray kEmulatorConfig = QByteArray(kEmulatorAccount) + "\r\n" + kEmulatorKey + "\r\nthird line\r\n";
+
+// A blob client on the emulator's account, for preparing containers and reading blobs.
+class EmulatorBlobs : public fcs::storage::BlobClient {
+public:
+    explicit EmulatorBlobs(const QString& endpoint)
+    {
+        setEndpoint(endpoint);
+        setUseHttps(false);
+        setAccountName(QString::fromLatin1(kEmulatorAccount));
+        setAccessKey(QString::fromLatin1(kEmulatorKey));
+    }
+    void ensureContainer(const QString& name)
+    {
+        ASSERT_EQ(setContainer(name), 0);
+        const int code = createContainer();
+        ASSERT_TRUE(code == 0 || code == 409) << lastErrorText().toStdString();
+    }
+    // The blob's bytes; a null array when it cannot be read.
+    QByteArray read(const QString& container, const QString& name, const QString& localFile)
+    {
+        QFile::remove(localFile);
+        if (setContainer(container) != 0 || setLocalFile(localFile) != 0 || download(name) != 0)
+            return QByteArray();
+        return ReadAll(localFile);
+    }
+};
+
+class LibraryCloudTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        endpoints = EmulatorFromEnvironment();
+        if (!endpoints.available())
+            GTEST_SKIP() << "storage emulator not running (FCS_TEST_TABLE_ENDPOINT / FCS_TEST_BLOB_ENDPOINT unset)";
+        tables = std::make_unique<EmulatorTables>(endpoints.table);
+        blobs = std::make_unique<EmulatorBlobs>(endpoints.blob);
+        fw::services().setOnline(std::make_unique<FixedOnline>(true));
+    }
+
+    // The library context, loaded after the profile holds `ini`, on the emulator.
+    CProject1& Load(const QByteArray& ini = QByteArray())
+    {
+        WriteProgramProfile(workspace, ini);
+        library = std::make_unique<CProject1>(LibraryEndpoints{endpoints.table, endpoints.blob});
+        return *library;
+    }
+    CLibraryCloudManager& cloud() { return library->Cloud(); }
+
+    // InitC with the configuration written at `path` (relative to the workspace).
+    void InitFrom(const QString& path, const QByteArray& plaintext = kEmulatorConfig)
+    {
+        workspace.writeFile(path, EncipherCloudConfig(plaintext, kDefaultCloudPassPhrase));
+        InitC(reinterpret_cast<const char16_t*>(path.utf16()));
+    }
+
+    TempWorkspace workspace;
+    ScopedRecordingServices services;
+    EmulatorEndpoints endpoints;
+    std::unique_ptr<EmulatorTables> tables;
+    std::unique_ptr<EmulatorBlobs> blobs;
+    std::unique_ptr<CProject1> library;
+};
+
+} // namespace
+
+// The emulator speaks plain HTTP only: HTTPS is refused on loopback, the listing is repeated
+// over plain HTTP, and all three clients go on with plain HTTP.
+TEST_F(LibraryCloudTest, StartFromANonAsciiPathFindsTheOffersTable)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    Load();
+    InitFrom(QStringLiteral("conf\u00e9/azure \u00fc\u20ac.cfg"));
+
+    EXPECT_TRUE(cloud().m_table.m_bTableFound);
+    EXPECT_EQ(cloud().m_table.tableName(), kRemoteOffersTable);
+    EXPECT_TRUE(cloud().m_strLastError.isEmpty()) << cloud().m_strLastError.toStdString();
+    for (const fcs::storage::StorageClient* client : AllClients(cloud())) {
+        EXPECT_EQ(client->accountName(), kEmulatorAccount);
+        EXPECT_FALSE(client->useHttps());
+    }
+    // The second client works on the account as the first one does.
+    ASSERT_EQ(cloud().m_table2.setTableName(kRemoteOffersTable), 0);
+    EXPECT_EQ(cloud().m_table2.queryEntities(), 0) << cloud().m_table2.lastErrorText().toStdString();
+}
+
+TEST_F(LibraryCloudTest, StartWithoutTheOffersTable)
+{
+    tables->ensureNoTable(kRemoteOffersTable);
+    Load();
+    InitFrom("azure.cfg");
+    InitC(u"");   // the same file, again
+    EXPECT_FALSE(cloud().m_table.m_bTableFound);
+    EXPECT_EQ(cloud().m_table.tableName(), kRemoteOffersTable);
+    EXPECT_FALSE(cloud().m_table2.useHttps());
+    EXPECT_TRUE(cloud().m_strLastError.isEmpty()) << cloud().m_strLastError.toStdString();
+    EXPECT_FALSE(cloud().UploadLog("brumo.log", "azure.cfg"));
+    EXPECT_EQ(cloud().m_strLastError, "no Table");
+}
+
+TEST_F(LibraryCloudTest, EmptyFirstLineConfiguresNothing)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    Load();
+    InitFrom("azure.cfg", "\r\n" + QByteArray(kEmulatorKey) + "\r\n");
+    EXPECT_TRUE(cloud().m_table.accountName().isEmpty());
+    EXPECT_TRUE(cloud().m_table2.accountName().isEmpty());
+    EXPECT_TRUE(cloud().m_blob.accountName().isEmpty());
+    EXPECT_FALSE(cloud().m_table.m_bTableFound);
+}
+
+TEST_F(LibraryCloudTest, ListingSetsTheFlagAndNeverClearsIt)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    Load();
+    InitFrom("azure.cfg");
+    ASSERT_TRUE(cloud().m_table.m_bTableFound);
+    cloud().SetConnected(0);
+    EXPECT_FALSE(cloud().m_table.m_bTableFound);
+    EXPECT_EQ(cloud().RelistTables(), 0);
+    EXPECT_TRUE(cloud().m_table.m_bTableFound);
+
+    tables->ensureNoTable(kRemoteOffersTable);
+    EXPECT_EQ(cloud().RelistTables(), 0);
+    EXPECT_TRUE(cloud().m_table.m_bTableFound);
+}
+
+TEST_F(LibraryCloudTest, BlobTransfers)
+{
+    blobs->ensureContainer("txp00148");
+    workspace.writeFile("offer.docx", Pattern(5000));
+    Load();
+
+    // No application code before InitC: no upload, no text.
+    cloud().m_strLastError = "old";
+    EXPECT_FALSE(cloud().UploadBlob("offer.docx", "offers/one.docx", "txp00148"));
+    EXPECT_TRUE(cloud().m_strLastError.isEmpty());
+
+    InitFrom("azure.cfg");
+    ASSERT_TRUE(cloud().UploadBlob("offer.docx", "offers/one \u00e9.docx", "txp00148")) << cloud().m_strLastError.toStdString();
+    EXPECT_EQ(blobs->read("txp00148", "offers/one \u00e9.docx", workspace.filePath("check.bin")), Pattern(5000));
+
+    workspace.writeFile("back.docx", "an older copy");
+    ASSERT_TRUE(cloud().DownloadApplicationBlob("back.docx", "offers/one \u00e9.docx")) << cloud().m_strLastError.toStdString();
+    EXPECT_EQ(ReadAll("back.docx"), Pattern(5000));
+
+    // A missing blob: the client's text, the local file as it was.
+    EXPECT_FALSE(cloud().DownloadBlob("back.docx", "offers/missing.docx", "txp00148"));
+    EXPECT_TRUE(cloud().m_strLastError.startsWith("Error [404]: 404 Not Found")) << cloud().m_strLastError.toStdString();
+    EXPECT_EQ(ReadAll("back.docx"), Pattern(5000));
+
+    // A container name the client refuses: nothing is sent to another container.
+    EXPECT_FALSE(cloud().UploadBlob("offer.docx", "x.docx", "Bad_Name"));
+    EXPECT_EQ(cloud().m_strLastError, QStringLiteral("Error [%1]: %2\n")
+                                          .arg(fcs::storage::StorageError::InvalidArgument)
+                                          .arg(cloud().m_blob.lastErrorText()));
+    EXPECT_FALSE(cloud().DownloadBlob("back.docx", "offers/one \u00e9.docx", "Bad_Name"));
+    EXPECT_EQ(ReadAll("back.docx"), Pattern(5000));
+}
+
+TEST_F(LibraryCloudTest, UploadLogNeedsTheOffersTable)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    workspace.writeFile("some.log", "1\tline\r\n");
+    Load();
+    cloud().m_strAppId = CCloudManager::ApplicationCode();
+    EXPECT_FALSE(cloud().UploadLog("user7.log", "some.log"));
+    EXPECT_EQ(cloud().m_strLastError, "no Table");
+
+    InitFrom("azure.cfg");
+    ASSERT_TRUE(cloud().UploadLog("user7.log", "some.log")) << cloud().m_strLastError.toStdString();
+    EXPECT_EQ(blobs->read("log", "user7.log", workspace.filePath("check.log")), "1\tline\r\n");
+}
+
+// With the upload on, a line that could not be uploaded stays in the file, and goes up with
+// the next one; the file is deleted only after an upload succeeded.
+TEST_F(LibraryCloudTest, LogUploadAfterEachLine)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    Load("[BrumoKey]\nLogOn=1\nLogUpload=1\nLogBlobName=brumo-user7.log\n");
+
+    InitFrom("azure.cfg");   // logged before the start: no offers table yet
+    const QByteArray first = ReadAll(kLibraryLogFileName);
+    EXPECT_EQ(first, "0\tINIT CLOUD\r\n");
+
+    InitC(u"azure.cfg");
+    EXPECT_FALSE(QFile::exists(kLibraryLogFileName));
+    const QString uploaded = QString::fromUtf8(blobs->read("log", "brumo-user7.log", workspace.filePath("check.log")));
+    EXPECT_TRUE(QRegularExpression("^0\tINIT CLOUD\r\n\\d+\tINIT CLOUD\r\n$").match(uploaded).hasMatch())
+        << uploaded.toStdString();
+}
+
+// Neither the log, nor any last-error text, nor the uploaded log holds the pass phrase, the
+// access key or the deciphered configuration, also when the key is refused.
+TEST_F(LibraryCloudTest, NoSecretInLogsOrErrorTexts)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    Load("[BrumoKey]\nLogOn=1\nLogUpload=1\nLogBlobName=secrets.log\n");
+    const QByteArray wrongKey = QByteArray(64, 'k').toBase64();
+    InitFrom("azure.cfg");
+    InitFrom("wrong.cfg", QByteArray(kEmulatorAccount) + "\n" + wrongKey + "\n");
+    EXPECT_FALSE(cloud().m_strLastError.isEmpty());   // the wrong key was refused
+    WriteLibraryLog("after");
+    EXPECT_EQ(DecryptFile1("missing.cfg", "out.cfg", kDefaultCloudPassPhrase, nullptr), 0);
+
+    const QString texts[] = {
+        cloud().m_strLastError,
+        library->FileCryptError(),
+        g_strCloudConfigError,
+        QString::fromUtf8(ReadAll(kLibraryLogFileName)),
+        QString::fromUtf8(blobs->read("log", "secrets.log", workspace.filePath("check.log"))),
+    };
+    for (const QString& text : texts) {
+        for (const QString& secret : {QString::fromLatin1(kEmulatorKey), QString::fromLatin1(wrongKey),
+                                     QString::fromLatin1(kDefaultCloudPassPhrase), QStringLiteral("third line")}) {
+            EXPECT_FALSE(text.contains(secret)) << text.toStdString();
+            EXPECT_FALSE(text.contains(secret.left(12))) << text.toStdString();
+        }
+    }
+}
