@@ -16,9 +16,12 @@
 #include <uchar.h>
 #include <unistd.h>
 
-typedef int (*EncryptFile1Fn)(const char*, const char*, const char*);
-typedef int (*DecryptFile1Fn)(const char*, const char*, const char*, const void*);
-typedef void (*InitCFn)(const char16_t*);
+#include "BrumoKey.h"   /* only the declarations: the entries are found with dlsym */
+
+/* The entries as the header declares them (__typeof__ refers to no symbol). */
+typedef __typeof__(EncryptFile1)* EncryptFile1Fn;
+typedef __typeof__(DecryptFile1)* DecryptFile1Fn;
+typedef __typeof__(InitC)* InitCFn;
 
 static const char kPhrase[] = "Tq7wRb2mZx5Lp8!Nc3vHs+Ye6Gu1Wk9Fo4Jd0Ei?";
 static const char kKept[] = "the destination as it was";

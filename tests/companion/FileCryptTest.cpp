@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <dirent.h>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 #include <gtest/gtest.h>
@@ -294,4 +295,29 @@ TEST_F(FileCryptTest, KeyBlobFormWithoutAKeyPairFails)
     EXPECT_EQ(EncryptFile1("plain.bin", "dest.bin", nullptr), 0);
     EXPECT_EQ(library.FileCryptError(), "User public key is not available \t\t\t\t\t\t  and may not exist.");
     EXPECT_EQ(ReadAll("dest.bin"), kKept);
+}
+
+// The exports share only their last-error text: two threads may encipher two files at once.
+TEST_F(FileCryptTest, TwoThreadsAtOnce)
+{
+    ASSERT_TRUE(UserKeyPair::OpenOrCreate());
+    workspace.writeFile("a.bin", Pattern(3001));
+    workspace.writeFile("b.bin", Pattern(1999));
+    const auto work = [](const char* plain, const char* enciphered, const char* back, const char* phrase) {
+        int good = 0;
+        for (int round = 0; round < 20; ++round) {
+            good += EncryptFile1(plain, enciphered, phrase) == 1 && DecryptFile1(enciphered, back, phrase, nullptr) == 1;
+            good += EncryptFile1("missing.bin", back, phrase) == 0;
+        }
+        return good;
+    };
+    int passPhraseRounds = 0;
+    std::thread other([&] { passPhraseRounds = work("a.bin", "a.enc", "a.back", kPhrase); });
+    const int keyBlobRounds = work("b.bin", "b.enc", "b.back", nullptr);
+    other.join();
+    EXPECT_EQ(passPhraseRounds, 40);
+    EXPECT_EQ(keyBlobRounds, 40);
+    EXPECT_EQ(ReadAll("a.back"), Pattern(3001));
+    EXPECT_EQ(ReadAll("b.back"), Pattern(1999));
+    EXPECT_EQ(library.FileCryptError(), "Error opening ciphertext file!");
 }
