@@ -126,21 +126,20 @@ class CallCipher {
 public:
     ~CallCipher() { explicit_bzero(m_key.data(), m_key.size()); }
 
-    // The pass-phrase key; the failed step's text (in the words `keyStepText` gives) or nothing.
-    FileCryptFailure FromPassPhrase(const char* passPhrase, QString (*keyStepText)(PassPhraseKeyStep))
-    {
-        PassPhraseKeyStep failedStep{};
-        const auto key = PassPhraseKey(QByteArray(passPhrase), failedStep);
-        if (!key)
-            return keyStepText(failedStep);
-        m_cipher.emplace(*key);
-        return std::nullopt;
-    }
-    // The file key made (enciphering) or read (deciphering) by the header step.
+    // With a pass phrase its key (a failed step reported in the words `keyStepText` gives);
+    // without one the file key that `headerStep` makes (enciphering) or reads (deciphering).
     template <typename HeaderStep>
-    FileCryptFailure FromHeader(HeaderStep step)
+    FileCryptFailure Prepare(const char* passPhrase, QString (*keyStepText)(PassPhraseKeyStep), HeaderStep headerStep)
     {
-        if (auto failure = step(m_key))
+        if (passPhrase) {
+            PassPhraseKeyStep failedStep{};
+            const auto key = PassPhraseKey(QByteArray(passPhrase), failedStep);
+            if (!key)
+                return keyStepText(failedStep);
+            m_cipher.emplace(*key);
+            return std::nullopt;
+        }
+        if (auto failure = headerStep(m_key))
             return failure;
         m_cipher.emplace(m_key);
         return std::nullopt;
@@ -151,6 +150,16 @@ private:
     Rc4Key m_key{};
     std::optional<fcs::crypto::Rc4> m_cipher;
 };
+
+// Closes the source and puts the output (if any) in place.
+FileCryptFailure Finish(SourceFile& in, ReplacingFile* out)
+{
+    if (!in.close())
+        return QStringLiteral("Error closing source file");
+    if (out && !out->commit())
+        return QStringLiteral("Error closing destination file");
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -164,22 +173,16 @@ FileCryptFailure EncipherFile(const char* source, const char* destination, const
         return QStringLiteral("Error opening plain text file!");
 
     CallCipher call;
-    const FileCryptFailure keyFailure =
-        passPhrase ? call.FromPassPhrase(passPhrase, EncipherKeyStepText)
-                   : call.FromHeader([&out](Rc4Key& key) { return WriteKeyHeader(out, key); });
-    if (keyFailure)
-        return keyFailure;
+    const auto writeHeader = [&out](Rc4Key& key) { return WriteKeyHeader(out, key); };
+    if (auto failure = call.Prepare(passPhrase, EncipherKeyStepText, writeHeader))
+        return failure;
 
     const auto write = [&out](const char* data, qint64 size) { return out.write(data, size); };
     if (auto failure = RunBlocks(call.cipher(), in, write,
                                  {QStringLiteral("Out of memory. \n"), QStringLiteral("Error reading plaintext!\n"),
                                   QStringLiteral("Error writing ciphertext.")}))
         return failure;
-    if (!in.close())
-        return QStringLiteral("Error closing source file");
-    if (!out.commit())
-        return QStringLiteral("Error closing destination file");
-    return std::nullopt;
+    return Finish(in, &out);
 }
 
 FileCryptFailure DecipherFile(const char* source, const char* destination, const char* passPhrase, bool toMemory)
@@ -195,11 +198,9 @@ FileCryptFailure DecipherFile(const char* source, const char* destination, const
     }
 
     CallCipher call;
-    const FileCryptFailure keyFailure =
-        passPhrase ? call.FromPassPhrase(passPhrase, DecipherKeyStepText)
-                   : call.FromHeader([&in](Rc4Key& key) { return ReadKeyHeader(in, key); });
-    if (keyFailure)
-        return keyFailure;
+    const auto readHeader = [&in](Rc4Key& key) { return ReadKeyHeader(in, key); };
+    if (auto failure = call.Prepare(passPhrase, DecipherKeyStepText, readHeader))
+        return failure;
 
     // In memory the deciphered bytes are kept only until the end of the call, then wiped.
     // Room for all of a regular file is taken at once, so no copy is left behind unwiped
@@ -228,9 +229,5 @@ FileCryptFailure DecipherFile(const char* source, const char* destination, const
     Wipe(memory);
     if (failure)
         return failure;
-    if (!in.close())
-        return QStringLiteral("Error closing source file");
-    if (out && !out->commit())
-        return QStringLiteral("Error closing destination file");
-    return std::nullopt;
+    return Finish(in, out ? &*out : nullptr);
 }

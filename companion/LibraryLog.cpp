@@ -1,7 +1,8 @@
 #include "LibraryLog.h"
 
+#include "PosixFiles.h"
+
 #include <QByteArray>
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,16 +14,8 @@ bool AppendToFile(const char* name, const QByteArray& bytes)
     const int fd = ::open(name, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0)
         return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    return ::close(fd) == 0 && done == bytes.size();
+    const bool written = WriteAll(fd, bytes.constData(), bytes.size());
+    return ::close(fd) == 0 && written;
 }
 
 } // namespace

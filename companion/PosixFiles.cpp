@@ -62,6 +62,22 @@ int CreateTemporary(const std::string& folder, std::string& name)
 
 } // namespace
 
+bool WriteAll(int fd, const char* data, qint64 size)
+{
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t n = Retry([&] { return ::write(fd, data + done, std::size_t(size - done)); });
+        if (n < 0)
+            return false;
+        if (n == 0) {
+            errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
 // ---- SourceFile --------------------------------------------------------------------------
 
 SourceFile::~SourceFile()
@@ -170,14 +186,7 @@ bool ReplacingFile::open()
 
 bool ReplacingFile::write(const char* data, qint64 size)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = Retry([&] { return ::write(m_fd, data + done, std::size_t(size - done)); });
-        if (n <= 0)
-            return n < 0 ? fail() : false;
-        done += n;
-    }
-    return true;
+    return WriteAll(m_fd, data, size) || fail();
 }
 
 bool ReplacingFile::commit()

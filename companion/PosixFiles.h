@@ -5,6 +5,10 @@
 #include <optional>
 #include <string>
 
+// Writes all `size` bytes to the open file `fd` (again where a signal interrupted a write);
+// false, with errno set, when a write failed.
+bool WriteAll(int fd, const char* data, qint64 size);
+
 // A file opened for reading.
 class SourceFile {
 public:

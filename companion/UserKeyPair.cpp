@@ -1,5 +1,6 @@
 #include "UserKeyPair.h"
 
+#include "PosixFiles.h"
 #include "ProgramProfile.h"
 
 #include <QDir>
@@ -60,16 +61,7 @@ QByteArray WriteNewPrivateFile(const QByteArray& folder, const QByteArray& text)
     const int fd = ::mkstemp(name.data());   // mode 0600
     if (fd < 0)
         return QByteArray();
-    qsizetype done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.constData() + done, std::size_t(text.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
-    }
-    const bool written = done == text.size() && ::fsync(fd) == 0;
+    const bool written = WriteAll(fd, text.constData(), text.size()) && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !written) {
         ::unlink(name.constData());
         return QByteArray();
@@ -156,31 +148,26 @@ std::unique_ptr<UserKeyPair> UserKeyPair::Create(const QString& path)
 
 std::optional<QByteArray> UserKeyPair::Encrypt(const QByteArray& plain) const
 {
-    ContextPtr context(EVP_PKEY_CTX_new(m_key, nullptr));
-    std::size_t size = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(plain.constData());
-    if (!context || EVP_PKEY_encrypt_init(context.get()) <= 0 || !SetPadding(context.get(), false)
-        || EVP_PKEY_encrypt(context.get(), nullptr, &size, in, std::size_t(plain.size())) <= 0)
-        return std::nullopt;
-    QByteArray out(qsizetype(size), '\0');
-    if (EVP_PKEY_encrypt(context.get(), reinterpret_cast<unsigned char*>(out.data()), &size, in,
-                         std::size_t(plain.size())) <= 0)
-        return std::nullopt;
-    out.truncate(qsizetype(size));
-    return out;
+    return Transform(plain, false);
 }
 
 std::optional<QByteArray> UserKeyPair::Decrypt(const QByteArray& ciphertext) const
 {
+    return Transform(ciphertext, true);
+}
+
+std::optional<QByteArray> UserKeyPair::Transform(const QByteArray& input, bool deciphering) const
+{
+    const auto init = deciphering ? EVP_PKEY_decrypt_init : EVP_PKEY_encrypt_init;
+    const auto run = deciphering ? EVP_PKEY_decrypt : EVP_PKEY_encrypt;
     ContextPtr context(EVP_PKEY_CTX_new(m_key, nullptr));
+    const auto* in = reinterpret_cast<const unsigned char*>(input.constData());
     std::size_t size = 0;
-    const auto* in = reinterpret_cast<const unsigned char*>(ciphertext.constData());
-    if (!context || EVP_PKEY_decrypt_init(context.get()) <= 0 || !SetPadding(context.get(), true)
-        || EVP_PKEY_decrypt(context.get(), nullptr, &size, in, std::size_t(ciphertext.size())) <= 0)
+    if (!context || init(context.get()) <= 0 || !SetPadding(context.get(), deciphering)
+        || run(context.get(), nullptr, &size, in, std::size_t(input.size())) <= 0)
         return std::nullopt;
     QByteArray out(qsizetype(size), '\0');
-    if (EVP_PKEY_decrypt(context.get(), reinterpret_cast<unsigned char*>(out.data()), &size, in,
-                         std::size_t(ciphertext.size())) <= 0) {
+    if (run(context.get(), reinterpret_cast<unsigned char*>(out.data()), &size, in, std::size_t(input.size())) <= 0) {
         Wipe(out);
         return std::nullopt;
     }

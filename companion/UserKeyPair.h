@@ -34,6 +34,7 @@ public:
 private:
     explicit UserKeyPair(evp_pkey_st* key) : m_key(key) {}
     static std::unique_ptr<UserKeyPair> Create(const QString& path);
+    std::optional<QByteArray> Transform(const QByteArray& input, bool deciphering) const;
 
     evp_pkey_st* m_key;
 };

@@ -1,0 +1,22 @@
+# fcs_dynamic_symbols(<library> <out-var> [DEMANGLE]): the names a shared library defines in
+# its dynamic symbol table (what a program can bind to), for the export checks of the shared
+# libraries, which run as scripts (cmake -P).
+function(fcs_dynamic_symbols library out)
+  cmake_parse_arguments(S "DEMANGLE" "" "" ${ARGN})
+  set(flags -D --defined-only)
+  if(S_DEMANGLE)
+    list(APPEND flags -C)
+  endif()
+  execute_process(COMMAND nm ${flags} ${library} OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "nm failed on ${library}")
+  endif()
+  string(REGEX MATCHALL "[^\n]+" lines "${symbols}")
+  set(names)
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[0-9a-fA-F]* *[A-Za-z] +" "" name "${line}")
+    list(APPEND names "${name}")
+  endforeach()
+  list(SORT names)
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
