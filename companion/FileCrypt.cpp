@@ -35,14 +35,14 @@ void Wipe(QByteArray& bytes)
     bytes.clear();
 }
 
-// Runs the file through the cipher; the failure text of the loop's outcome, as each side
-// words it, or nothing.
+// How each side words the failures of the block loop.
 struct LoopTexts {
     QString outOfMemory;
     QString readFailed;
     QString writeFailed;
 };
 
+// Runs the file through the cipher; the failure text of the loop's outcome, or nothing.
 FileCryptFailure RunBlocks(fcs::crypto::Rc4& cipher, SourceFile& in,
                            const std::function<bool(const char*, qint64)>& write, const LoopTexts& texts)
 {
