@@ -15,7 +15,9 @@
 
 class CLibraryCloudManager : public CCloudManager {
 public:
-    CLibraryCloudManager() = default;
+    // `configError` receives the failures of deciphering the configuration file (the
+    // context's text); it must outlive the manager.
+    explicit CLibraryCloudManager(QString& configError) : CCloudManager(configError) {}
 
     // The cloud start from the configuration file `path` ("azure.cfg" of the current folder
     // when empty), within the start-up budget: both table clients report to this manager;

@@ -12,7 +12,7 @@ std::atomic<CProject1*> g_current{nullptr};
 
 } // namespace
 
-CProject1::CProject1(const LibraryEndpoints& endpoints)
+CProject1::CProject1(const LibraryEndpoints& endpoints) : m_cloud(g_strCloudConfigError)
 {
     const fw::Profile profile(QString::fromLatin1(kProfileRegistryKey), QString::fromLatin1(kProfileApplicationName));
     m_settings.Read(&profile);

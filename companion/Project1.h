@@ -5,7 +5,8 @@
 //   1 the last-error text of the file exports (g_strFileCryptError)
 //   2 the settings, read from the program's profile (LibrarySettings.h)
 //   3 the log state (LibraryLog.h)
-//   4 the cloud manager (CLibraryCloudManager)
+//   4 the last-error text of deciphering the cloud configuration (g_strCloudConfigError)
+//   5 the cloud manager (CLibraryCloudManager), which writes that text
 // One context exists at a time; current() finds it.
 //
 // Threads: the file exports may run on two threads at once; they share only the last-error
@@ -52,6 +53,9 @@ public:
 
     // The manager; hold CloudLock() while using it from outside the library's own calls.
     CLibraryCloudManager& Cloud() { return m_cloud; }
+    // Why the configuration file of the last cloud start could not be deciphered (nothing
+    // shows it); read it under CloudLock() as well.
+    const QString& CloudConfigError() const { return g_strCloudConfigError; }
     std::recursive_mutex& CloudLock() { return m_cloudMutex; }
 
 private:
@@ -60,7 +64,8 @@ private:
     LibrarySettings m_settings;                // 2
     LibraryLog m_log;                          // 3
     std::recursive_mutex m_cloudMutex;
-    CLibraryCloudManager m_cloud;              // 4
+    QString g_strCloudConfigError;             // 4
+    CLibraryCloudManager m_cloud;              // 5
 };
 
 // WriteLibraryLog on the current context (nothing without one).

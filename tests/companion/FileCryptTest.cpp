@@ -85,7 +85,8 @@ TEST_F(FileCryptTest, DeciphersTheKnownConfigurationLikeTheReader)
         "21bc9bd161d23efcde4a48976cc1fb35b6548b80923c4353c047d15e2dee816e9073f6c0eb46018f"));
     EXPECT_EQ(Decrypt("azure.cfg", "plain.txt"), plain);
     QByteArray inMemory;
-    ASSERT_TRUE(DecryptCloudConfig(inMemory, CloudConfigPassPhrase(nullptr)));
+    QString readerError;
+    ASSERT_TRUE(DecryptCloudConfig(inMemory, CloudConfigPassPhrase(nullptr), readerError));
     EXPECT_EQ(inMemory, plain);
 }
 

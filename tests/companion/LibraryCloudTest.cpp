@@ -6,6 +6,7 @@
 #include "CloudConfigFiles.h"
 #include "CloudEmulator.h"
 #include "CloudPassPhrase.h"
+#include "EmulatorRequired.h"
 #include "LibraryFixture.h"
 #include "LibraryLog.h"
 #include "MyTable.h"
@@ -52,8 +53,7 @@ protected:
     void SetUp() override
     {
         endpoints = EmulatorFromEnvironment();
-        if (!endpoints.available())
-            GTEST_SKIP() << "storage emulator not running (FCS_TEST_TABLE_ENDPOINT / FCS_TEST_BLOB_ENDPOINT unset)";
+        FCS_REQUIRE_EMULATOR(endpoints.available());
         tables = std::make_unique<EmulatorTables>(endpoints.table);
         blobs = std::make_unique<EmulatorBlobs>(endpoints.blob);
         fw::services().setOnline(std::make_unique<FixedOnline>(true));
@@ -230,7 +230,7 @@ TEST_F(LibraryCloudTest, NoSecretInLogsOrErrorTexts)
     const QString texts[] = {
         cloud().m_strLastError,
         library->FileCryptError(),
-        g_strCloudConfigError,
+        library->CloudConfigError(),
         QString::fromUtf8(ReadAll(kLibraryLogFileName)),
         QString::fromUtf8(blobs->read("log", "secrets.log", workspace.filePath("check.log"))),
     };

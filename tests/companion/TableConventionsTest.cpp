@@ -3,6 +3,7 @@
 #include "CloudConfigFiles.h"
 #include "CloudEmulator.h"
 #include "CloudPassPhrase.h"
+#include "EmulatorRequired.h"
 #include "LibraryCloudManager.h"
 #include "LibraryFixture.h"
 #include "QueryOptions.h"
@@ -16,9 +17,15 @@ using fcs::storage::PropertyType;
 
 namespace {
 
+// The configuration's error text, made before the manager that writes it.
+struct ConfigErrorText {
+    QString text;
+};
+
 // The helpers of the table operations, as an operation of the library uses them.
-class ConventionsManager : public CLibraryCloudManager {
+class ConventionsManager : private ConfigErrorText, public CLibraryCloudManager {
 public:
+    ConventionsManager() : CLibraryCloudManager(ConfigErrorText::text) {}
     using CLibraryCloudManager::CheckClient;
     using CLibraryCloudManager::RequireKey;
     using CLibraryCloudManager::RequireOffersTable;
@@ -90,8 +97,7 @@ protected:
     void SetUp() override
     {
         const EmulatorEndpoints endpoints = EmulatorFromEnvironment();
-        if (!endpoints.available())
-            GTEST_SKIP() << "storage emulator not running";
+        FCS_REQUIRE_EMULATOR(endpoints.available());
         tables = std::make_unique<EmulatorTables>(endpoints.table);
         tables->ensureTable("CONVENTIONS");
         ASSERT_EQ(tables->setTableName("CONVENTIONS"), 0);
