@@ -1,16 +1,34 @@
 #include "SelectionTemplate.h"
 
 #include "CMIRANTUDoc.h"
+#include "CMIRANTUView.h"
 #include "ChildFrm.h"
 #include "DocTemplate.h"
 #include "MirantuApp.h"
-#include "MirantuView.h"
 
 namespace {
 // Window title, document name, file-new name; no filter, no extension; file type id and name.
 const QString kSelectionDocString =
     QStringLiteral("\nRedIviv Sorvane\nRedIviv Sorvane2\n\n\nFCSorvane.Document\nFCSorvane.Document");
+
+InputFormContext MakeFormContext(CMIRANTUApp& app)
+{
+    InputFormContext context;
+    context.productDb = app.m_pProductDb;
+    // The pages of a selection window, tab by tab. A page without a maker is an empty view
+    // of the selection.
+    context.pages.results = {};
+    context.pages.chosenModels = {};
+    context.pages.offer = {};
+    context.pages.createWordProcessor = {};
+    context.setActiveDocument = [&app](CMIRANTUDoc* doc) { app.g_pActiveDoc = doc; };
+    context.documentClosing = [&app](CMIRANTUDoc* doc) {
+        if (app.g_pActiveDoc == doc)
+            app.g_pActiveDoc = nullptr;
+    };
+    return context;
 }
+} // namespace
 
 std::unique_ptr<fw::DocTemplate> MakeSelectionTemplate(CMIRANTUApp& app)
 {
@@ -18,5 +36,5 @@ std::unique_ptr<fw::DocTemplate> MakeSelectionTemplate(CMIRANTUApp& app)
         129, kSelectionDocString,
         [&app] { return std::make_unique<CMIRANTUDoc>(app.m_pProductDb); },
         [] { return new CChildFrame; },
-        [] { return new CMIRANTUView; });
+        [&app] { return new CMIRANTUView(MakeFormContext(app)); });
 }

@@ -97,6 +97,9 @@
     X(FormOtherInputGroup, 710)                                                              \
     X(FormDensity, 20540)                                                                    \
     X(FormOperatingDensity, 690)                                                             \
+    X(FormUnitOfMeasure, 90665901)                                                           \
+    X(FormValueKind, 90665902)                                                               \
+    X(FormWaterOutlet, 90665903)                                                             \
     /* selection results page */                                                             \
     X(ResultsAddChosen, 2100)                                                                \
     X(ResultsDoubleClickHint, 2110)                                                          \

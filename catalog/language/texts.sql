@@ -97,6 +97,9 @@ INSERT INTO testi (IDDESCR, CONTESTO, ITALIANO, INGLESE) VALUES
   (710, 'Dati', 'Altro ingresso', 'Other input'),
   (20540, 'Dati', 'Densità', 'Density'),
   (690, 'Dati', 'Densità di funzionamento', 'Operating density'),
+  (90665901, 'Dati', 'Unità di misura', 'Unit of measure'),
+  (90665902, 'Dati', 'Tipo di valore', 'Kind of value'),
+  (90665903, 'Dati', 'Uscita acqua', 'Water outlet'),
   -- selection results page
   (2100, 'Risultati', 'Aggiungi ai modelli scelti', 'Add to the chosen models'),
   (2110, 'Risultati', 'o fare doppio click sul risultato per aggiungerlo ai modelli scelti', 'or double-click a result to add it to the chosen models'),

@@ -10,6 +10,7 @@ namespace fw {
 ChildFrame::ChildFrame(QWidget* parent) : QMdiSubWindow(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
 }
 
 ChildFrame::~ChildFrame()
@@ -28,6 +29,24 @@ void ChildFrame::attach(WidgetView* view, DocTemplate* docTemplate)
     m_view = view;
     m_template = docTemplate;
     setWidget(view);
+    view->OnCreate();
+}
+
+void ChildFrame::InitialUpdateFrame()
+{
+    if (!m_view)
+        return;
+    m_view->OnInitialUpdate();
+    for (WidgetView* inner : m_view->findChildren<WidgetView*>())
+        inner->OnInitialUpdate();
+}
+
+void ChildFrame::activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    const bool wasActive = oldState.testFlag(Qt::WindowActive);
+    const bool isActive = newState.testFlag(Qt::WindowActive);
+    if (m_view && wasActive != isActive)
+        m_view->OnActivateView(isActive, m_view, m_view);
 }
 
 Document* ChildFrame::document() const
@@ -53,12 +72,19 @@ void ChildFrame::closeWithoutAsking()
 void ChildFrame::closeEvent(QCloseEvent* event)
 {
     Document* doc = document();
-    const bool lastView = doc && doc->views().size() == 1;
-    if (m_askOnClose && lastView && !doc->SaveModified()) {
+    if (m_askOnClose && doc && isLastFrameOf(doc) && !doc->SaveModified()) {
         event->ignore();
         return;
     }
     QMdiSubWindow::closeEvent(event);
+}
+
+bool ChildFrame::isLastFrameOf(Document* doc) const
+{
+    for (View* v : doc->views())
+        if (frameOf(v) != this)
+            return false;
+    return true;
 }
 
 } // namespace fw

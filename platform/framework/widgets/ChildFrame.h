@@ -1,7 +1,8 @@
 #pragma once
 // The frame of one document window inside the main window (a tab of its document area).
 // Closing the last frame of a modified document asks whether to save it first; when the
-// frame is gone, its template closes a document that has no view left.
+// frame is gone, its template closes a document that has no view left. The frame's view
+// may hold further views of the document (pages); they count as part of the frame.
 #include "CommandRouter.h"
 
 #include <QMdiSubWindow>
@@ -19,8 +20,12 @@ public:
     explicit ChildFrame(QWidget* parent = nullptr);
     ~ChildFrame() override;
 
-    // Puts the view into the frame; the view's document is the frame's document.
+    // Puts the view into the frame and creates it (OnCreate); the view's document is the
+    // frame's document.
     void attach(WidgetView* view, DocTemplate* docTemplate);
+    // The initial update: the frame's view first, then every view inside it, in the order
+    // of the window tree.
+    void InitialUpdateFrame();
     WidgetView* view() const { return m_view; }
     Document* document() const;
     // The frame that holds `view`; null when the view is not shown in a frame.
@@ -36,6 +41,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // True when no other frame shows the document.
+    bool isLastFrameOf(Document* doc) const;
+    void activationChanged(Qt::WindowStates oldState, Qt::WindowStates newState);
+
     WidgetView* m_view = nullptr;
     DocTemplate* m_template = nullptr;
     CommandMap m_commands;

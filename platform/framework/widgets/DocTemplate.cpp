@@ -82,7 +82,7 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
         doc->SetModifiedFlag(false);
         NotifyPathUsed(doc->GetPathName());
     }
-    frame->view()->OnInitialUpdate();
+    frame->InitialUpdateFrame();
     // Document windows fill their area, as its tabs.
     frame->showMaximized();
     if (QMdiArea* area = frame->mdiArea())
@@ -115,10 +115,11 @@ bool DocTemplate::SaveAllModified()
 
 void DocTemplate::CloseAllDocuments()
 {
+    // A frame holds one or more views of its document: each frame once.
     std::vector<ChildFrame*> frames;
     for (const auto& doc : m_documents)
         for (View* v : doc->views())
-            if (ChildFrame* f = ChildFrame::frameOf(v))
+            if (ChildFrame* f = ChildFrame::frameOf(v); f && std::find(frames.begin(), frames.end(), f) == frames.end())
                 frames.push_back(f);
     for (ChildFrame* f : frames)
         delete f;

@@ -1,0 +1,43 @@
+#include "FormView.h"
+
+#include <QShortcut>
+
+namespace fw {
+
+FormView::FormView(int resourceId, QWidget* parent) : WidgetView(parent), m_resourceId(resourceId) {}
+
+bool FormView::OnCreate()
+{
+    OnInitDialog();
+    return true;
+}
+
+void FormView::OnInitialUpdate()
+{
+    UpdateData(false);
+    WidgetView::OnInitialUpdate();
+}
+
+void FormView::AddAccelerator(const QKeySequence& key, int commandId)
+{
+    auto* shortcut = new QShortcut(key, this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    shortcut->setAutoRepeat(true);
+    connect(shortcut, &QShortcut::activated, this, [this, commandId] { commands().execute(commandId); });
+}
+
+void FormView::NextDlgCtl()
+{
+    QWidget* current = focusWidget();
+    if (!current || (current != this && !isAncestorOf(current)))
+        current = this;
+    for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain()) {
+        const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        if (next != this && isAncestorOf(next) && takesTab && next->isVisible() && next->isEnabled()) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+} // namespace fw

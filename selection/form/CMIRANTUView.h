@@ -1,0 +1,160 @@
+#pragma once
+// The input form (dialog 101): the view of every selection. Its upper part holds the design
+// conditions of the selection with CALCOLA, RESET SELEZIONE and the message field; below
+// them a tab control holds the three pages of the selection, each a view of the same
+// document: the selection results (tab 0), the chosen models and accessories (tab 1), the
+// offer and its prices (tab 2). The form makes the pages; afterwards it talks to them only
+// through the document's update hints.
+//
+// Controls keep their dialog ids: control(1083) is the summer water outlet edit. The
+// handlers work on the frame's document (the active document), never on a pointer of
+// their own. The form keeps the air and water entries itself (they become document values
+// when a selection is calculated); the other values are exchanged with the document.
+#include "FormView.h"
+#include "InputFormContext.h"
+
+#include <QPixmap>
+#include <array>
+
+class CComboDescrC;
+class CDAOCombo;
+class CDemoTab;
+class CMIRANTUDoc;
+class CUOMCombo;
+class QLabel;
+
+class CMIRANTUView : public fw::FormView {
+    Q_OBJECT
+public:
+    enum { IDD = 101 };
+    // The command of the form's accelerator table: Enter moves the focus to the next control.
+    static constexpr int ID_NEXT_CONTROL = 32871;
+
+    // The air and water entries of the form (edits 1124, 1126, 1073, 1083, 1078, 1070,
+    // 1071, 1072), in the units and modes shown beside them.
+    struct ConditionEntries {
+        double summerAirTemp = 27.0;
+        double summerHumidity = 19.0;
+        double summerWaterIn = 7.0;
+        double summerWaterOut = 12.0;
+        double winterAirTemp = 20.0;
+        double winterHumidity = 80.0;
+        double winterWaterIn = 50.0;
+        double winterWaterOut = 40.0;
+    };
+
+    explicit CMIRANTUView(InputFormContext context = {}, QWidget* parent = nullptr);
+    ~CMIRANTUView() override;
+
+    void OnInitialUpdate() override;
+    void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
+    void OnActivateView(bool activate, fw::WidgetView* activateView, fw::WidgetView* deactiveView) override;
+
+    // CALCOLA (button 1092); the pipes handler and hint 1235 run it too.
+    void OnCalcola();
+
+    CDemoTab* tabControl() const { return m_tab; }
+    // The page view of `tab` (0 to 2); null when the pages could not be made.
+    fw::WidgetView* page(int tab) const;
+
+    const ConditionEntries& conditionEntries() const { return m_entries; }
+    // The custom external pressure of edit 1166, as the last exchange left it.
+    double customPressure() const { return m_dCustomPressure; }
+    // The conversion factor of the capacity unit remembered for the next unit change; -1
+    // when none is remembered.
+    double rememberedCapacityFactor() const { return m_dRememberedCapacityFactor; }
+    // The picture that control 1151 holds (null when none was found).
+    const QPixmap& seriesPicture() const { return m_picture; }
+
+protected:
+    bool OnInitDialog() override;
+    void DoDataExchange(fw::DataExchange& dx) override;
+
+private:
+    // Construction: every control of the dialog by its id, and the layout.
+    void CreateControls();
+    void ConnectHandlers();
+    // The labels' language texts and the combos' fixed items with their first selections.
+    void SetFormTexts();
+    // Every field's accessible name (also the name the prompt for a refused entry gives).
+    void NameFieldsForAccessibility();
+    void FillUnitCombos();
+    // An opened selection shows the conditions stored in its file.
+    void ShowStoredConditions(CMIRANTUDoc& doc);
+    static bool WasCalculated(const CMIRANTUDoc& doc);
+    // Index of the relative humidity in the humidity modes (1156, 1157).
+    static constexpr int kRelativeHumidity = 0;
+
+    CMIRANTUDoc* activeDocument() const;
+    void broadcast(long hint);
+    // Controls -> form values and document; false after a refused entry. The document is
+    // marked modified when a stored value changed.
+    bool ExchangeIntoDocument(CMIRANTUDoc& doc);
+
+    // Hint 1230 and the version change.
+    void OnSeriesChosen(CMIRANTUDoc& doc);
+    void LoadVersions(CMIRANTUDoc& doc);
+    void ApplyVersionPressure(CMIRANTUDoc& doc);
+    void ApplyVersionPipes(CMIRANTUDoc& doc);
+    void RebuildSpeedModes(CMIRANTUDoc& doc);
+    void ShowPicture(const QString& fileName);
+    void SetWinterControlsEnabled(bool enabled);
+
+    // Handlers.
+    void OnNextControl();
+    void OnResetSelection();
+    void OnDensityButton();
+    void OnMixtureButton();
+    void OnSeasonWinterSummer();
+    void OnSeasonSummerOnly();
+    void OnFilterG4();
+    void OnFilterF6();
+    void OnVersionChanged();
+    void OnSpeedChanged(int index);
+    void OnCapacityUnitDropDown();
+    void OnCapacityUnitChanged();
+    void OnWinterWaterModeChanged(int index);
+    void OnPipesChanged(int index);
+    bool OnTabChanging(int tab);
+    bool OnTabRename(int tab, QString& name);
+    // The factor of the capacity unit now shown, noted for the next change.
+    void NoteCapacityUnitShown();
+
+    // What CALCOLA runs once the entries are in the document and a series is chosen.
+    void CalculateSelection(CMIRANTUDoc& doc);
+
+    InputFormContext m_context;
+    ConditionEntries m_entries;
+    double m_dCustomPressure = 0.0;
+    double m_dRememberedCapacityFactor = -1.0;
+    // The capacity unit shown (index and factor), so that a change converts from it.
+    int m_nCapacityUnitShown = -1;
+    double m_dCapacityFactorShown = -1.0;
+    QPixmap m_picture;
+
+    CComboDescrC* m_versions = nullptr;         // 1153
+    CDAOCombo* m_pipes = nullptr;               // 1058
+    CDAOCombo* m_speeds = nullptr;              // 1155
+    CDAOCombo* m_pressureUnit = nullptr;        // 1163
+    CDAOCombo* m_pressures = nullptr;           // 1165
+    CUOMCombo* m_summerAirUnit = nullptr;       // 1099
+    CDAOCombo* m_summerHumidityMode = nullptr;  // 1156
+    CUOMCombo* m_summerWaterUnit = nullptr;     // 1081
+    CDAOCombo* m_summerWaterMode = nullptr;     // 1161
+    CUOMCombo* m_winterAirUnit = nullptr;       // 1080
+    CDAOCombo* m_winterHumidityMode = nullptr;  // 1157
+    CUOMCombo* m_winterWaterUnit = nullptr;     // 1077
+    CDAOCombo* m_winterWaterMode = nullptr;     // 1162
+    CDAOCombo* m_glycol = nullptr;              // 1159
+    CUOMCombo* m_capacityUnit = nullptr;        // 1087
+    CDAOCombo* m_hiddenChoice1 = nullptr;       // 1097
+    CDAOCombo* m_hiddenChoice2 = nullptr;       // 1105
+    CDAOCombo* m_hiddenChoice3 = nullptr;       // 1057
+    CDAOCombo* m_hiddenChoice4 = nullptr;       // 1059
+    CUOMCombo* m_hiddenPressureUnit = nullptr;  // 1098
+    CUOMCombo* m_densityUnit = nullptr;         // 1107
+    QLabel* m_messageField = nullptr;           // 1103
+    QLabel* m_pictureControl = nullptr;         // 1151
+    CDemoTab* m_tab = nullptr;
+    std::array<fw::WidgetView*, 3> m_pages{};
+};

@@ -1,0 +1,231 @@
+// CMIRANTUView: the controls of dialog 101 by their ids, and their layout. The design
+// conditions fill the upper part in three columns (selection keys, air and water
+// conditions, commands); the tab control takes the place of the hidden static 1053 below
+// them and grows with the form. Controls the dialog keeps hidden are made and registered
+// like the others.
+#include "CMIRANTUView.h"
+
+#include "CDemoTab.h"
+#include "ComboDescrC.h"
+#include "DAOCombo.h"
+#include "UOMCombo.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kEditWidth = 72;
+constexpr int kUnitWidth = 120;
+constexpr int kModeWidth = 190;
+
+QString Resource(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+void CMIRANTUView::CreateControls()
+{
+    const auto label = [this](QWidget* parent, int id, const char* text) {
+        return registerControl(id, new QLabel(Resource(text), parent));
+    };
+    const auto edit = [this](QWidget* parent, int id) {
+        auto* e = registerControl(id, new QLineEdit(parent));
+        e->setFixedWidth(kEditWidth);
+        return e;
+    };
+    const auto combo = [this](QWidget* parent, int id, int width) {
+        auto* c = registerControl(id, new CDAOCombo(parent));
+        c->setMinimumWidth(width);
+        return c;
+    };
+    const auto unitCombo = [this](QWidget* parent, int id) {
+        auto* c = registerControl(id, new CUOMCombo(parent));
+        c->SetSorted(true);
+        c->setMinimumWidth(kUnitWidth);
+        return c;
+    };
+    const auto group = [this](QWidget* parent, int id, const char* text) {
+        return registerControl(id, new QGroupBox(Resource(text), parent));
+    };
+    const auto button = [this](QWidget* parent, int id, const char* text) {
+        auto* b = registerControl(id, new QPushButton(Resource(text), parent));
+        b->setAutoDefault(false);
+        return b;
+    };
+
+    auto* formLayout = new QVBoxLayout(this);
+    auto* upper = new QHBoxLayout;
+    formLayout->addLayout(upper);
+
+    // Selection keys: version, pipes, season, speed, external pressure.
+    auto* keys = new QGridLayout;
+    upper->addLayout(keys);
+    keys->addWidget(label(this, 1179, "Versione"), 0, 0);
+    m_versions = registerControl(1153, new CComboDescrC(this));
+    m_versions->SetSorted(true);
+    m_versions->setMinimumWidth(230);
+    keys->addWidget(m_versions, 0, 1, 1, 3);
+
+    QGroupBox* pipesGroup = group(this, 1089, "Numero tubi impianto");
+    auto* pipesLayout = new QHBoxLayout(pipesGroup);
+    m_pipes = combo(pipesGroup, 1058, 120);
+    pipesLayout->addWidget(m_pipes);
+    pipesLayout->addStretch();
+    keys->addWidget(pipesGroup, 1, 0, 1, 4);
+
+    QGroupBox* seasonGroup = group(this, 1141, "Tipo verifica");
+    auto* seasonLayout = new QHBoxLayout(seasonGroup);
+    seasonLayout->addWidget(registerControl(1143, new QRadioButton(Resource("Invernale/Estiva"), seasonGroup)));
+    seasonLayout->addWidget(registerControl(1144, new QRadioButton(Resource("Solo Estiva"), seasonGroup)));
+    seasonLayout->addStretch();
+    registerRadioGroup({1143, 1144});
+    keys->addWidget(seasonGroup, 2, 0, 1, 4);
+
+    keys->addWidget(label(this, 1169, "Velocità"), 3, 0);
+    m_speeds = combo(this, 1155, 200);
+    keys->addWidget(m_speeds, 3, 1, 1, 2);
+    keys->addWidget(edit(this, 1055), 3, 3);
+    control(1055)->hide();
+
+    keys->addWidget(label(this, 1170, "Pressione estern"), 4, 0);
+    m_pressureUnit = combo(this, 1163, 60);
+    m_pressureUnit->SetSorted(true);
+    m_pressureUnit->AddString(QStringLiteral("Pa"));
+    keys->addWidget(m_pressureUnit, 4, 1);
+    m_pressures = combo(this, 1165, 70);
+    for (int pa = 0; pa <= 50; pa += 5)
+        m_pressures->AddString(QString::number(pa));
+    keys->addWidget(m_pressures, 4, 2);
+    keys->addWidget(edit(this, 1166), 4, 2);   // the same place as 1165
+    control(1166)->hide();
+    keys->setRowStretch(5, 1);
+    keys->setColumnStretch(3, 1);
+
+    // Air and water conditions: label, unit or kind of value, value (and for the water
+    // the outlet's kind and value).
+    QGroupBox* checkData = group(this, 1066, "Dati verifica modello");
+    upper->addWidget(checkData, 1);
+    auto* data = new QGridLayout(checkData);
+    const auto row = [&](int r, int labelId, const char* text, QWidget* kind, int valueId) {
+        data->addWidget(label(checkData, labelId, text), r, 0);
+        data->addWidget(kind, r, 1);
+        data->addWidget(edit(checkData, valueId), r, 2);
+    };
+    m_summerAirUnit = unitCombo(checkData, 1099);
+    row(0, 1125, "Temperatura estiv", m_summerAirUnit, 1124);
+    m_summerHumidityMode = combo(checkData, 1156, kModeWidth);
+    row(1, 1127, "Umidità estiva", m_summerHumidityMode, 1126);
+    m_summerWaterUnit = unitCombo(checkData, 1081);
+    row(2, 1082, "Temperatura ingresso acqua", m_summerWaterUnit, 1073);
+    m_summerWaterMode = combo(checkData, 1161, kModeWidth);
+    data->addWidget(m_summerWaterMode, 2, 3);
+    data->addWidget(edit(checkData, 1083), 2, 4);
+    m_winterAirUnit = unitCombo(checkData, 1080);
+    row(3, 1079, "Temperatura invernale", m_winterAirUnit, 1078);
+    m_winterHumidityMode = combo(checkData, 1157, kModeWidth);
+    row(4, 1075, "Umidità invernale", m_winterHumidityMode, 1070);
+    for (int id : {1075, 1157, 1070})
+        control(id)->hide();
+    m_winterWaterUnit = unitCombo(checkData, 1077);
+    row(5, 1076, "Temperatura ingresso acqua", m_winterWaterUnit, 1071);
+    m_winterWaterMode = combo(checkData, 1162, kModeWidth);
+    data->addWidget(m_winterWaterMode, 5, 3);
+    data->addWidget(edit(checkData, 1072), 5, 4);
+    m_glycol = combo(checkData, 1159, kModeWidth);
+    row(6, 1171, "Glicole", m_glycol, 1152);
+    data->addWidget(new QLabel(QStringLiteral("%"), checkData), 6, 3);
+    m_capacityUnit = unitCombo(checkData, 1087);
+    row(7, 1074, "Potenza minima estiva richiesta", m_capacityUnit, 1063);
+    data->setColumnStretch(5, 1);
+
+    // Commands, the message field, the filter options and the series picture.
+    auto* commands = new QVBoxLayout;
+    upper->addLayout(commands);
+    QFont strong = font();
+    strong.setBold(true);
+    QPushButton* calculate = button(this, 1092, "CALCOLA");
+    calculate->setFont(strong);
+    calculate->setMinimumHeight(36);
+    commands->addWidget(calculate);
+    commands->addWidget(button(this, 1150, "RESET SELEZIONE"));
+    m_messageField = label(this, 1103, "Seleziona una seri");
+    m_messageField->setAlignment(Qt::AlignCenter);
+    m_messageField->setWordWrap(true);
+    m_messageField->setFont(strong);
+    m_messageField->setFrameShape(QFrame::StyledPanel);
+    m_messageField->setMinimumSize(220, 40);
+    commands->addWidget(m_messageField);
+
+    QGroupBox* filters = group(this, 1142, "Filtro");
+    auto* filtersLayout = new QHBoxLayout(filters);
+    filtersLayout->addWidget(registerControl(1136, new QCheckBox(Resource("Filtro G4"), filters)));
+    filtersLayout->addWidget(registerControl(1137, new QCheckBox(Resource("Filtro F6"), filters)));
+    filtersLayout->addWidget(registerControl(1138, new QCheckBox(Resource("Plenum"), filters)));
+    filters->hide();
+    commands->addWidget(filters);
+
+    m_pictureControl = registerControl(1151, new QLabel(this));
+    m_pictureControl->setScaledContents(true);
+    m_pictureControl->hide();
+    commands->addWidget(m_pictureControl);
+
+    // Options the dialog keeps hidden: humidity of the fluid, density, hertz, control type.
+    auto* hidden = new QGridLayout;
+    commands->addLayout(hidden);
+    hidden->addWidget(group(this, 1067, "Ambiente"), 0, 0);
+    hidden->addWidget(group(this, 1068, "Fluido"), 0, 1);
+    hidden->addWidget(group(this, 1084, "Altro ingresso"), 0, 2);
+    QGroupBox* hertz = group(this, 1086, "hertz");
+    (new QHBoxLayout(hertz))->addWidget(edit(hertz, 1145));
+    hidden->addWidget(hertz, 1, 0);
+    hidden->addWidget(label(this, 1104, "Calcolo densità del fluido"), 1, 1);
+    hidden->addWidget(label(this, 1108, "1.205"), 1, 2);
+    hidden->addWidget(edit(this, 1088), 2, 0);
+    hidden->addWidget(label(this, 1094, "Peso Specifico"), 2, 1);
+    hidden->addWidget(edit(this, 1095), 2, 2);
+    hidden->addWidget(label(this, 1096, "Umidità %"), 3, 0);
+    hidden->addWidget(label(this, 1090, "Densità"), 3, 1);
+    hidden->addWidget(label(this, 1101, "Densità di funzionamento"), 3, 2);
+    m_hiddenChoice1 = combo(this, 1097, 100);
+    hidden->addWidget(m_hiddenChoice1, 4, 0);
+    QGroupBox* controlType = group(this, 1093, "Tipo di regolazione");
+    m_hiddenChoice2 = combo(controlType, 1105, 100);
+    (new QHBoxLayout(controlType))->addWidget(m_hiddenChoice2);
+    hidden->addWidget(controlType, 4, 1);
+    m_hiddenChoice3 = combo(this, 1057, 100);
+    hidden->addWidget(m_hiddenChoice3, 4, 2);
+    m_hiddenChoice4 = combo(this, 1059, 100);
+    hidden->addWidget(m_hiddenChoice4, 5, 0);
+    m_hiddenPressureUnit = unitCombo(this, 1098);
+    m_hiddenPressureUnit->AddString(QStringLiteral("Pa"));
+    hidden->addWidget(m_hiddenPressureUnit, 5, 1);
+    m_densityUnit = unitCombo(this, 1107);
+    hidden->addWidget(m_densityUnit, 5, 2);
+    hidden->addWidget(button(this, 1140, "Calcolare la densità"), 6, 0);
+    hidden->addWidget(button(this, 1139, "Elementi della miscela"), 6, 1);
+    hidden->addWidget(button(this, 1102, "Punti di regolazione"), 6, 2);
+    for (int id : {1067, 1068, 1084, 1086, 1104, 1108, 1088, 1094, 1095, 1096, 1090, 1101, 1097, 1093, 1057,
+                   1059, 1098, 1107, 1140, 1139, 1102})
+        control(id)->hide();
+    for (int id : {1088, 1095, 1107, 1139, 1102})
+        control(id)->setEnabled(false);
+    commands->addStretch();
+
+    // The placeholder whose place the tab control takes.
+    QLabel* placeholder = label(this, 1053, "");
+    placeholder->hide();
+    formLayout->addWidget(placeholder);
+    m_tab = new CDemoTab(this);
+    m_tab->setObjectName(QStringLiteral("tabControl"));
+    formLayout->addWidget(m_tab, 1);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Texts of the selection's windows: the working-language text of an id, or the window's own
+// (resource) text while no language table is loaded.
+#include <QString>
+
+QString FormText(int textId, const QString& resourceText);
