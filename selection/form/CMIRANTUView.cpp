@@ -2,9 +2,11 @@
 
 #include "CDemoTab.h"
 #include "CMIRANTUDoc.h"
+#include "ComboDescrC.h"
 #include "DAOCombo.h"
 #include "DocumentHints.h"
 #include "StoredChangeWatch.h"
+#include "UOMCombo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

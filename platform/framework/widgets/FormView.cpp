@@ -1,10 +1,27 @@
 #include "FormView.h"
 
+#include <QScrollArea>
 #include <QShortcut>
+#include <QVBoxLayout>
 
 namespace fw {
 
-FormView::FormView(int resourceId, QWidget* parent) : WidgetView(parent), m_resourceId(resourceId) {}
+FormView::FormView(int resourceId, QWidget* parent)
+    : WidgetView(parent), m_resourceId(resourceId), m_area(new QWidget)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_area);
+    layout->addWidget(scroll);
+}
+
+QSize FormView::sizeHint() const
+{
+    return m_area->sizeHint();
+}
 
 bool FormView::OnCreate()
 {

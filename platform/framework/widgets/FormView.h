@@ -1,6 +1,7 @@
 #pragma once
 // A form view: a view laid out like a dialog, whose controls are registered under their
-// numeric ids (NumberedControls) and exchange data with the document. Creating the view
+// numeric ids (NumberedControls) and exchange data with the document. The controls live in
+// formArea(), which scrolls when the view is smaller than the form and fills it otherwise. Creating the view
 // runs OnInitDialog; its initial update puts the values into the controls once before the
 // view's own initial update. Each form has its own accelerator table: keys that run a
 // command of the form before any control sees them.
@@ -25,6 +26,10 @@ public:
     explicit FormView(int resourceId, QWidget* parent = nullptr);
 
     int resourceId() const { return m_resourceId; }
+    // The widget that holds the form's controls and their layout.
+    QWidget* formArea() const { return m_area; }
+    // The whole form, so that a new window opens large enough to show it.
+    QSize sizeHint() const override;
 
     // Creation runs OnInitDialog.
     bool OnCreate() override;
@@ -45,6 +50,7 @@ protected:
 
 private:
     int m_resourceId;
+    QWidget* m_area;
 };
 
 } // namespace fw
