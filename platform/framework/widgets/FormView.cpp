@@ -14,6 +14,7 @@ FormView::FormView(int resourceId, QWidget* parent)
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(m_area);
     layout->addWidget(scroll);
 }
@@ -46,11 +47,11 @@ void FormView::AddAccelerator(const QKeySequence& key, int commandId)
 void FormView::NextDlgCtl()
 {
     QWidget* current = focusWidget();
-    if (!current || (current != this && !isAncestorOf(current)))
-        current = this;
+    if (!current || !m_area->isAncestorOf(current))
+        current = m_area;
     for (QWidget* next = current->nextInFocusChain(); next && next != current; next = next->nextInFocusChain()) {
         const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
-        if (next != this && isAncestorOf(next) && takesTab && next->isVisible() && next->isEnabled()) {
+        if (m_area->isAncestorOf(next) && takesTab && next->isVisible() && next->isEnabled()) {
             next->setFocus(Qt::TabFocusReason);
             return;
         }

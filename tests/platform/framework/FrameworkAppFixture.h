@@ -12,20 +12,23 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace fcs::test {
 
 class FrameworkAppFixture : public ::testing::Test {
 protected:
-    FrameworkAppFixture() : app(QStringLiteral("Test App"))
+    // `makeView` makes the view of every document window.
+    explicit FrameworkAppFixture(std::function<fw::WidgetView*()> makeView = [] { return new TestView; })
+        : app(QStringLiteral("Test App"))
     {
         dialogs = services.dialogs;
         app.SetRegistryKey(QStringLiteral("TESTKEY"));
         app.LoadStdProfileSettings(4);
         app.AddDocTemplate(std::make_unique<fw::DocTemplate>(
             1, QStringLiteral("\nDoc\nDoc2\n\n\n"), [] { return std::make_unique<TestDocument>(); },
-            [] { return new fw::ChildFrame; }, [] { return new TestView; }));
+            [] { return new fw::ChildFrame; }, std::move(makeView)));
         app.setMainWindow(std::make_unique<fw::MdiFrame>(app));
     }
 

@@ -1,3 +1,4 @@
+#include "ProcessLocale.h"
 #include "RoundValue.h"
 
 #include <clocale>
@@ -38,21 +39,6 @@ void expectTheCases()
     }
 }
 
-// Switches the whole process to a locale and back.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* name) : m_previous(std::setlocale(LC_ALL, nullptr))
-    {
-        m_switched = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ProcessLocale() { std::setlocale(LC_ALL, m_previous.c_str()); }
-    bool switched() const { return m_switched; }
-
-private:
-    std::string m_previous;
-    bool m_switched = false;
-};
-
 } // namespace
 
 TEST(RoundValue, RoundsLikeTheFormattedText)
@@ -62,7 +48,7 @@ TEST(RoundValue, RoundsLikeTheFormattedText)
 
 TEST(RoundValue, IgnoresACommaDecimalLocale)
 {
-    ProcessLocale italian("it_IT.UTF-8");
+    fcs::test::ProcessLocale italian("it_IT.UTF-8");
     ASSERT_TRUE(italian.switched()) << "the it_IT.UTF-8 locale is not installed";
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", 1.5);
