@@ -107,6 +107,7 @@ private:
     void OnMixtureButton();
     void OnSeasonWinterSummer();
     void OnSeasonSummerOnly();
+    void SetSeason(bool winterAndSummer);
     void OnFilterG4();
     void OnFilterF6();
     void OnVersionChanged();

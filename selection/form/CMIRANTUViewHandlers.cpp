@@ -52,26 +52,23 @@ void CMIRANTUView::SetWinterControlsEnabled(bool enabled)
 
 void CMIRANTUView::OnSeasonWinterSummer()
 {
-    CMIRANTUDoc* doc = activeDocument();
-    if (!doc)
-        return;
-    SetWinterControlsEnabled(true);
-    {
-        StoredChangeWatch watch(*doc);
-        doc->m_bWinterAndSummer = true;
-    }
-    broadcast(HINT_SEASON_CHANGED);
+    SetSeason(true);
 }
 
 void CMIRANTUView::OnSeasonSummerOnly()
 {
+    SetSeason(false);
+}
+
+void CMIRANTUView::SetSeason(bool winterAndSummer)
+{
     CMIRANTUDoc* doc = activeDocument();
     if (!doc)
         return;
-    SetWinterControlsEnabled(false);
+    SetWinterControlsEnabled(winterAndSummer);
     {
         StoredChangeWatch watch(*doc);
-        doc->m_bWinterAndSummer = false;
+        doc->m_bWinterAndSummer = winterAndSummer;
     }
     broadcast(HINT_SEASON_CHANGED);
 }

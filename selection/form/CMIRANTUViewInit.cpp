@@ -49,6 +49,13 @@ void SetControlText(QWidget* control, const QString& text)
         group->setTitle(text);
 }
 
+void SetTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    control->setPalette(palette);
+}
+
 QString ControlText(const QWidget* control)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))
@@ -122,16 +129,10 @@ void CMIRANTUView::OnInitialUpdate()
 {
     fw::FormView::OnInitialUpdate();
     m_tab->EnableAutoColor(true);
-    for (int id : {1125, 1127, 1082}) {
-        QPalette palette = control(id)->palette();
-        palette.setColor(QPalette::WindowText, kSummerLabelColour);
-        control(id)->setPalette(palette);
-    }
-    for (int id : {1079, 1075, 1076}) {
-        QPalette palette = control(id)->palette();
-        palette.setColor(QPalette::WindowText, kWinterLabelColour);
-        control(id)->setPalette(palette);
-    }
+    for (int id : {1125, 1127, 1082})
+        SetTextColour(control(id), kSummerLabelColour);
+    for (int id : {1079, 1075, 1076})
+        SetTextColour(control(id), kWinterLabelColour);
     FillUnitCombos();
     SetFormTexts();
     if (CMIRANTUDoc* doc = activeDocument()) {

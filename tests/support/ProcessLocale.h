@@ -1,6 +1,8 @@
 #pragma once
 // Switches the whole process to a locale for the lifetime of the object, and back.
 #include <clocale>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace fcs::test {
@@ -20,5 +22,13 @@ private:
     std::string m_previous;
     bool m_switched = false;
 };
+
+// True when the C library now writes decimals with a comma (1.5 as "1,5").
+inline bool WritesDecimalComma()
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.1f", 1.5);
+    return std::strcmp(text, "1,5") == 0;
+}
 
 } // namespace fcs::test

@@ -58,8 +58,6 @@ TEST(ExchangeNumber, IgnoresACommaDecimalLocale)
 {
     fcs::test::ProcessLocale italian("it_IT.UTF-8");
     ASSERT_TRUE(italian.switched()) << "the it_IT.UTF-8 locale is not installed";
-    char text[16];
-    std::snprintf(text, sizeof text, "%.1f", 1.5);
-    ASSERT_STREQ(text, "1,5") << "the locale did not change the decimal separator";
+    ASSERT_TRUE(fcs::test::WritesDecimalComma()) << "the locale did not change the decimal separator";
     expectFormatsAndParses();
 }
