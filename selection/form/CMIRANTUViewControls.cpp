@@ -85,6 +85,7 @@ void CMIRANTUView::CreateControls()
     m_versions = registerControl(1153, new CComboDescrC(area));
     m_versions->SetSorted(true);
     FixComboWidth(m_versions, 190);
+    controlAs<QLabel>(1179)->setBuddy(m_versions);
     keys->addWidget(m_versions, 0, 1, 1, 3);
 
     auto* groups = new QHBoxLayout;
@@ -104,6 +105,7 @@ void CMIRANTUView::CreateControls()
 
     keys->addWidget(label(area, 1169, "Velocità"), 2, 0);
     m_speeds = combo(area, 1155, 170);
+    controlAs<QLabel>(1169)->setBuddy(m_speeds);
     keys->addWidget(m_speeds, 2, 1, 1, 2);
     keys->addWidget(edit(area, 1055), 2, 3);
     control(1055)->hide();
@@ -112,6 +114,7 @@ void CMIRANTUView::CreateControls()
     m_pressureUnit = combo(area, 1163, 60);
     m_pressureUnit->SetSorted(true);
     m_pressureUnit->AddString(QStringLiteral("Pa"));
+    controlAs<QLabel>(1170)->setBuddy(m_pressureUnit);
     keys->addWidget(m_pressureUnit, 3, 1);
     m_pressures = combo(area, 1165, 70);
     for (int pa = 0; pa <= 50; pa += 5)
@@ -147,7 +150,9 @@ void CMIRANTUView::CreateControls()
     upper->addWidget(checkData, 1);
     auto* data = new QGridLayout(checkData);
     const auto row = [&](int r, int labelId, const char* text, QWidget* kind, int valueId) {
-        data->addWidget(label(checkData, labelId, text), r, 0);
+        QLabel* rowLabel = label(checkData, labelId, text);
+        rowLabel->setBuddy(kind);   // the label names the row's first field for screen readers
+        data->addWidget(rowLabel, r, 0);
         data->addWidget(kind, r, 1);
         data->addWidget(edit(checkData, valueId), r, 2);
     };
@@ -171,8 +176,10 @@ void CMIRANTUView::CreateControls()
     m_winterWaterMode = combo(checkData, 1162, kModeWidth);
     data->addWidget(m_winterWaterMode, 5, 3);
     data->addWidget(edit(checkData, 1072), 5, 4);
-    data->addWidget(label(checkData, 1171, "Glicole"), 6, 0);
+    QLabel* glycolLabel = label(checkData, 1171, "Glicole");
+    data->addWidget(glycolLabel, 6, 0);
     m_glycol = combo(checkData, 1159, kModeWidth);
+    glycolLabel->setBuddy(m_glycol);
     data->addWidget(m_glycol, 6, 1);
     auto* glycolPercent = new QHBoxLayout;
     glycolPercent->setSpacing(2);

@@ -39,6 +39,8 @@ TEST_F(InputFormTest, ANewSelectionShowsTheFormsDefaultsInItalian)
     EXPECT_EQ(view.controlAs<QLabel>(1076)->palette().color(QPalette::WindowText), QColor(220, 20, 60));
     EXPECT_EQ(view.controlAs<QLabel>(1103)->text(), "Seleziona una serie");
     EXPECT_EQ(view.control(1083)->accessibleName(), "Uscita acqua (Estate)");
+    EXPECT_EQ(view.controlAs<QLabel>(1125)->buddy(), view.control(1099));
+    EXPECT_EQ(view.control(1142)->property("title").toString(), "Filtro");
     for (int id : {1070, 1157, 1145, 1139, 1053, 1151, 1142})
         EXPECT_FALSE(view.control(id)->isVisibleTo(&view)) << id;
     EXPECT_FALSE(view.control(1139)->isEnabled());
