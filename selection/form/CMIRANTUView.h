@@ -84,6 +84,8 @@ private:
     static bool WasCalculated(const CMIRANTUDoc& doc);
     // Index of the relative humidity in the humidity modes (1156, 1157).
     static constexpr int kRelativeHumidity = 0;
+    // The speed mode of the user's air flow (edit 1055), offered by curve series.
+    static constexpr int kUserAirFlowMode = 5;
 
     CMIRANTUDoc* activeDocument() const;
     void broadcast(long hint);

@@ -16,8 +16,6 @@
 
 namespace {
 
-// The speed mode with the user's air flow (edit 1055).
-constexpr int kUserAirFlowMode = 5;
 // The winter water mode that takes the flow of the cooling: no outlet temperature.
 constexpr int kWaterFlowOfCooling = 1;
 

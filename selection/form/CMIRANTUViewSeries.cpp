@@ -22,8 +22,7 @@ namespace {
 // Columns of VERSIONE, read by index.
 enum VersionColumn { kVersionDescription = 4, kPressureSelectable = 6, kVersionPicture = 9, kPipesFixed = 11 };
 
-// Speed modes beyond the five fixed ones (curve series).
-constexpr int kUserAirFlowMode = 5;
+// The speed mode chosen when the stored one is not offered.
 constexpr int kDefaultSpeedMode = 2;
 
 // The first series of the chosen category, or the chosen series itself: its id, or -1.

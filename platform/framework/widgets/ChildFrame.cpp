@@ -15,6 +15,8 @@ ChildFrame::ChildFrame(QWidget* parent) : QMdiSubWindow(parent)
 
 ChildFrame::~ChildFrame()
 {
+    // The window base reports a last state change while it goes: this frame is gone by then.
+    disconnect(this, &QMdiSubWindow::windowStateChanged, this, &ChildFrame::activationChanged);
     // The view goes first, so that the document sees it leave before the template looks
     // at what is left of the document.
     Document* doc = document();
