@@ -10,6 +10,7 @@
 // handlers work on the frame's document (the active document), never on a pointer of
 // their own. The form keeps the air and water entries itself (they become document values
 // when a selection is calculated); the other values are exchanged with the document.
+#include "CurveCoefficients.h"
 #include "FormView.h"
 #include "InputFormContext.h"
 
@@ -129,6 +130,9 @@ private:
     InputFormContext m_context;
     ConditionEntries m_entries;
     double m_dCustomPressure = 0.0;
+    // The fan curves and limits of the model and speed a curve series is calculated at
+    // (all 0 until loaded).
+    CurveCoefficients m_curveCoefficients;
     double m_dRememberedCapacityFactor = -1.0;
     // The capacity unit shown (index and factor), so that a change converts from it.
     int m_nCapacityUnitShown = -1;
