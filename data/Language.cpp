@@ -23,6 +23,11 @@ QString WorkingLanguageText(int id)
     return g_workingLanguage ? g_workingLanguage->GetText(id) : QStringLiteral(" ");
 }
 
+bool IsWorkingLanguageLoaded()
+{
+    return g_workingLanguage && g_workingLanguage->IsLoaded();
+}
+
 CLanguage::CLanguage() = default;
 
 CLanguage::~CLanguage()

@@ -53,3 +53,5 @@ void SetWorkingLanguage(CLanguage* table);
 // The text of `id` in the working language; " " while no table is named, as a table that is
 // not loaded gives.
 QString WorkingLanguageText(int id);
+// True when a working-language table is named and loaded (forms keep their own texts until then).
+bool IsWorkingLanguageLoaded();

@@ -4,5 +4,5 @@
 
 QString FormText(int textId, const QString& resourceText)
 {
-    return g_Language.IsLoaded() ? g_Language.GetText(textId) : resourceText;
+    return IsWorkingLanguageLoaded() ? WorkingLanguageText(textId) : resourceText;
 }

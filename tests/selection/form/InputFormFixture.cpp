@@ -31,7 +31,8 @@ InputFormTest::InputFormTest()
 {
     EXPECT_TRUE(product.Open(SampleDatabase("fcsorvane.mdb")));
     EXPECT_TRUE(language.Open(SampleDatabase("language.mdb")));
-    EXPECT_TRUE(g_Language.Load(QStringLiteral("Italiano"), language));
+    SetWorkingLanguage(&workingLanguage);
+    EXPECT_TRUE(workingLanguage.Load(QStringLiteral("Italiano"), language));
     context.productDb = &product;
     context.pages.results = [] { return new RecordingPage; };
     context.pages.chosenModels = [] { return new RecordingPage; };
@@ -47,7 +48,6 @@ InputFormTest::InputFormTest()
 InputFormTest::~InputFormTest()
 {
     docTemplate->CloseAllDocuments();
-    g_Language.Load(QStringLiteral("NoSuchLanguage"), language);
 }
 
 void InputFormTest::take(fw::Document* doc)

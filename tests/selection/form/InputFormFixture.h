@@ -4,6 +4,7 @@
 // and pages that record what they hear.
 #include "CMIRANTUDoc.h"
 #include "CMIRANTUView.h"
+#include "Language.h"
 #include "MdbConnection.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
@@ -72,6 +73,8 @@ protected:
     ScopedRecordingServices services;
     CMdbConnection product;
     CMdbConnection language;
+    // The working-language table of the forms (Italian unless a test loads another).
+    CLanguage workingLanguage;
     // How the next form is made; the tests may change it before making one.
     InputFormContext context;
     std::vector<CMIRANTUDoc*> activated;

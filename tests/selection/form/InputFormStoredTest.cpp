@@ -63,13 +63,19 @@ TEST_F(InputFormTest, ANewSelectionShowsTheFormsDefaultsInItalian)
 
 TEST_F(InputFormTest, TheWorkingLanguageGivesTheTexts)
 {
-    ASSERT_TRUE(g_Language.Load(QStringLiteral("English"), language));
+    ASSERT_TRUE(workingLanguage.Load(QStringLiteral("English"), language));
     CMIRANTUView& view = newSelection();
     EXPECT_EQ(view.controlAs<QLabel>(1125)->text(), "Summer temperature");
     EXPECT_EQ(view.control(1092)->property("text").toString(), "CALCULATE");
     EXPECT_EQ(combo(1058)->currentText(), "2 pipes");
     EXPECT_EQ(view.tabControl()->GetTabLabel(2), "Offer and prices");
     EXPECT_EQ(view.control(1063)->accessibleName(), "Minimum required cooling capacity");
+
+    // Without a loaded table a form keeps its own texts.
+    workingLanguage.Unload();
+    CMIRANTUView& own = newSelection();
+    EXPECT_EQ(own.control(1092)->property("text").toString(), "CALCOLA");
+    EXPECT_EQ(own.tabControl()->GetTabLabel(2), "Offerta e prezzi");
 }
 
 TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
