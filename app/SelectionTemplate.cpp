@@ -1,6 +1,7 @@
 #include "SelectionTemplate.h"
 
 #include "CMIRANTUDoc.h"
+#include "CInputTabView.h"
 #include "CMIRANTUView.h"
 #include "ChildFrm.h"
 #include "DocTemplate.h"
@@ -17,7 +18,7 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
     context.productDb = app.m_pProductDb;
     // The pages of a selection window, tab by tab. A page without a maker is an empty view
     // of the selection.
-    context.pages.results = {};
+    context.pages.results = [] { return new CInputTabView; };
     context.pages.chosenModels = {};
     context.pages.offer = {};
     context.pages.createWordProcessor = {};

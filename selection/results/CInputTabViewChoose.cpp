@@ -10,6 +10,7 @@
 #include "TextIds.h"
 
 #include <QScopedValueRollback>
+#include <QTableView>
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "ResultGridColumns.h"
 #include "ResultIndexError.h"
 #include "Services.h"
+#include "StoredChangeWatch.h"
 #include "TextIds.h"
 
 #include <QLabel>
@@ -58,8 +59,7 @@ void CInputTabView::OnResetResults(CMIRANTUDoc& doc)
     ClearGrid(*m_summer);
     ClearGrid(*m_winter);
     // The cooling results are stored in the selection's file.
-    if (!doc.m_coolingNames.isEmpty() || !doc.m_coolingResults.empty())
-        doc.SetModifiedFlag();
+    StoredChangeWatch watch(doc);
     doc.m_coolingNames = {};
     doc.m_coolingResults = {};
     doc.m_heatingNames = {};
