@@ -159,6 +159,7 @@ void CInputTabView::OnUpdate(fw::View*, long hint, void*)
     CMIRANTUDoc* doc = activeDocument();
     if (!doc)
         return;
+    BuildGrids();   // a hint may come before the first initial update
     switch (hint) {
     case HINT_COOLING_DONE:
         FillGrid(*m_summer, doc->m_coolingNames, doc->m_coolingResults);

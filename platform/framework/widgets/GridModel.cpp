@@ -197,6 +197,7 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
         // The check column shows its check box in place of its text.
         return section == 0 && m_checkBoxes ? QString() : text;
     case Qt::AccessibleTextRole:
+    case Qt::ToolTipRole:   // the whole text of a narrow column
         return text;
     default:
         return {};
