@@ -12,6 +12,18 @@ using fw::GridRow;
 
 namespace {
 
+// Header cells of a table cell, deleted with the list.
+struct HeaderCells : QList<QAccessibleInterface*> {
+    explicit HeaderCells(QList<QAccessibleInterface*> cells) : QList(std::move(cells)) {}
+    ~HeaderCells()
+    {
+        for (QAccessibleInterface* cell : *this)
+            QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(cell));
+    }
+    HeaderCells(const HeaderCells&) = delete;
+    HeaderCells& operator=(const HeaderCells&) = delete;
+};
+
 class GridAccessibility : public ::testing::Test {
 protected:
     GridAccessibility()
@@ -51,11 +63,12 @@ TEST_F(GridAccessibility, HeaderTextsAreTheColumnHeaders)
     QAccessibleInterface* cell = t->cellAt(0, 1);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->text(QAccessible::Name), "FC 0");
-    const auto headers = cell->tableCellInterface()->columnHeaderCells();
+    // The table gives its header cells to the caller, who deletes them.
+    const HeaderCells headers(cell->tableCellInterface()->columnHeaderCells());
     ASSERT_EQ(headers.size(), 1);
     EXPECT_EQ(headers[0]->text(QAccessible::Name), "Nome");
     // The check column's header keeps its text for the reader, though it shows a check box.
-    const auto checkHeaders = t->cellAt(0, 0)->tableCellInterface()->columnHeaderCells();
+    const HeaderCells checkHeaders(t->cellAt(0, 0)->tableCellInterface()->columnHeaderCells());
     ASSERT_EQ(checkHeaders.size(), 1);
     EXPECT_EQ(checkHeaders[0]->text(QAccessible::Name), "X");
 }
