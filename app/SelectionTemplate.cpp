@@ -2,6 +2,7 @@
 
 #include "CMIRANTUDoc.h"
 #include "CInputTabView.h"
+#include "CResultTabView.h"
 #include "CMIRANTUView.h"
 #include "ChildFrm.h"
 #include "DocTemplate.h"
@@ -19,7 +20,7 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
     // The pages of a selection window, tab by tab. A page without a maker is an empty view
     // of the selection.
     context.pages.results = [] { return new CInputTabView; };
-    context.pages.chosenModels = {};
+    context.pages.chosenModels = [&app] { return new CResultTabView(app.m_pProductDb, app.m_pPriceDb); };
     context.pages.offer = {};
     context.pages.createWordProcessor = {};
     context.setActiveDocument = [&app](CMIRANTUDoc* doc) { app.g_pActiveDoc = doc; };

@@ -40,6 +40,7 @@ GridCtrl::GridCtrl(QWidget* parent)
     m_headerCheck->hide();
 
     m_model->onUserCheck = [this](GridRow& row) { ClickRowCheckBox(row); };
+    m_model->onUserEdit = [this](GridRow& row, int column) { OnItemChanged(row, column); };
     QHeaderView* header = m_table->horizontalHeader();
     header->viewport()->installEventFilter(this);
     connect(header, &QHeaderView::sectionClicked, this, &GridCtrl::onSectionClicked);
@@ -102,9 +103,21 @@ int GridCtrl::GetColumnWidth(int column) const
     return m_table->horizontalHeader()->sectionSize(column);
 }
 
-void GridCtrl::EnableCheckBoxes(bool enable)
+void GridCtrl::SetColumnEditable(int column, bool editable, GridEditRange range)
+{
+    m_model->setColumnEditable(column, editable, range);
+}
+
+void GridCtrl::OnItemChanged(GridRow& row, int column)
+{
+    if (m_notifications.itemChanged)
+        m_notifications.itemChanged(*this, row, column);
+}
+
+void GridCtrl::EnableCheckBoxes(bool enable, bool headerCheck)
 {
     m_model->setCheckBoxes(enable);
+    m_headerCheckShown = headerCheck;
     if (GetColumnCount() > 0)
         emit m_model->headerDataChanged(Qt::Horizontal, 0, 0);
     nameHeaderCheck();
@@ -119,7 +132,7 @@ void GridCtrl::nameHeaderCheck()
 void GridCtrl::placeHeaderCheck()
 {
     const QHeaderView* header = m_table->horizontalHeader();
-    if (!HasCheckBoxes() || GetColumnCount() == 0 || header->isSectionHidden(0) || header->sectionSize(0) <= 0
+    if (!HasCheckBoxes() || !m_headerCheckShown || GetColumnCount() == 0 || header->isSectionHidden(0) || header->sectionSize(0) <= 0
         || header->sectionViewportPosition(0) < 0) {
         m_headerCheck->hide();
         return;
@@ -277,7 +290,7 @@ void GridCtrl::ClickRowCheckBox(GridRow& row)
 
 void GridCtrl::ClickHeaderCheckBox()
 {
-    if (!HasCheckBoxes())
+    if (!HasCheckBoxes() || !m_headerCheckShown)
         return;
     const bool handled = m_notifications.headerCheckBoxClick && m_notifications.headerCheckBoxClick(*this);
     if (handled)

@@ -13,6 +13,7 @@
 //     row->GetItem(1)->SetValue(Variant::fromString("FC 20"));
 //     grid.AddRow(std::move(row));                 // shown in its sorted place at once
 //     grid.notifications().rowCheckBoxClick = [](fw::GridCtrl&, fw::GridRow& r) { ...; return true; };
+//     grid.SetColumnEditable(4, true, {0, 999});   // edited in place; itemChanged when an edit ends
 //
 // Rows are kept in the order they were added (GetRow) and shown in the order of the sort
 // keys (GetShownRow); a header click sorts by its column (with Ctrl, while multiple sort is
@@ -55,6 +56,9 @@ struct GridNotifications {
     std::function<void(GridCtrl&, GridRow& row, int column)> itemDoubleClick;
     // The current row changed, to another row or to none, by the user or by the program.
     std::function<void(GridCtrl&)> selectionChanged;
+    // The user ended an in-place edit of the cell of `row` in `column`, which holds its
+    // new value (GridCtrl::OnItemChanged tells it; a derived grid may act itself instead).
+    std::function<void(GridCtrl&, GridRow& row, int column)> itemChanged;
 };
 
 class GridCtrl : public QWidget {
@@ -76,8 +80,14 @@ public:
     bool GetColumnVisible(int column) const;
     int GetColumnWidth(int column) const;
 
-    // Check boxes: rows created afterwards carry one in column 0, and the header shows one.
-    void EnableCheckBoxes(bool enable);
+    // In-place editing of the cells of `column` by the user (none is editable at first);
+    // an integer cell takes values within `range` only.
+    void SetColumnEditable(int column, bool editable, GridEditRange range = {});
+    bool IsColumnEditable(int column) const { return m_model->columnEditable(column); }
+
+    // Check boxes: rows created afterwards carry one in column 0, and the header shows one
+    // unless `headerCheck` is false.
+    void EnableCheckBoxes(bool enable, bool headerCheck = true);
     bool HasCheckBoxes() const { return m_model->checkBoxes(); }
     bool GetHeaderCheck() const;
     void SetHeaderCheck(bool checked);
@@ -120,6 +130,10 @@ public:
     void ClickHeaderCheckBox();
 
 protected:
+    // The user ended an in-place edit of the cell of `row` in `column` (it holds the new
+    // value). Tells the owner through notifications().itemChanged.
+    virtual void OnItemChanged(GridRow& row, int column);
+
     void resizeEvent(QResizeEvent* event) override;
     // Notes the keys held with a click on the header (Ctrl adds a sort column).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -139,6 +153,7 @@ private:
     GridTable* m_table;
     GridNotifications m_notifications;
     bool m_multipleSort = false;
+    bool m_headerCheckShown = true;
     Qt::KeyboardModifiers m_headerClickModifiers;
 };
 

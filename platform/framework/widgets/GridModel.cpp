@@ -3,6 +3,7 @@
 #include "GridValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 
@@ -27,6 +28,20 @@ bool GridModel::insertColumn(int index, const QString& header)
 QString GridModel::columnHeader(int column) const
 {
     return column >= 0 && column < columnCount() ? m_headers[static_cast<size_t>(column)] : QString();
+}
+
+void GridModel::setColumnEditable(int column, bool editable, GridEditRange range)
+{
+    if (editable)
+        m_editColumns[column] = range;
+    else
+        m_editColumns.erase(column);
+}
+
+GridEditRange GridModel::editRange(int column) const
+{
+    const auto it = m_editColumns.find(column);
+    return it == m_editColumns.end() ? GridEditRange{} : it->second;
 }
 
 std::unique_ptr<GridRow> GridModel::createRow() const
@@ -168,12 +183,55 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     }
 }
 
-bool GridModel::setData(const QModelIndex& index, const QVariant&, int role)
+bool GridModel::setData(const QModelIndex& index, const QVariant& entry, int role)
 {
-    if (role != Qt::CheckStateRole || !isCheckCell(index))
+    GridRow* row = shownRow(index.row());
+    if (!row || !index.isValid())
         return false;
-    if (onUserCheck)
-        onUserCheck(*shownRow(index.row()));
+    if (role == Qt::CheckStateRole && isCheckCell(index)) {
+        if (onUserCheck)
+            onUserCheck(*row);
+        return true;
+    }
+    Variant value;
+    if (role != Qt::EditRole || !editedValue(index, entry, value))
+        return false;
+    row->GetItem(index.column())->SetValue(value);
+    // A row whose sort value changed moves to its place.
+    const bool sortKey = std::any_of(m_sortKeys.begin(), m_sortKeys.end(),
+                                     [&index](const GridSortKey& k) { return k.column == index.column(); });
+    if (sortKey)
+        setSortKeys(m_sortKeys);
+    if (onUserEdit)
+        onUserEdit(*row, index.column());
+    return true;
+}
+
+bool GridModel::editedValue(const QModelIndex& index, const QVariant& entry, Variant& value) const
+{
+    if (!(flags(index) & Qt::ItemIsEditable))
+        return false;
+    const Variant old = shownRow(index.row())->GetValue(index.column());
+    if (old.isString() || !IsGridNumber(old)) {
+        value = Variant::fromString(entry.toString());
+        return true;
+    }
+    if (old.type() == VT_I4 || old.type() == VT_I2) {
+        bool ok = false;
+        const qlonglong n = entry.toLongLong(&ok);
+        const GridEditRange range = editRange(index.column());
+        const qlonglong highest = old.type() == VT_I2 ? std::min(range.maximum, 32767) : range.maximum;
+        const qlonglong lowest = old.type() == VT_I2 ? std::max(range.minimum, -32768) : range.minimum;
+        if (!ok || n < lowest || n > highest)
+            return false;
+        value = old.type() == VT_I2 ? Variant::fromShort(static_cast<int16_t>(n)) : Variant::fromInt(static_cast<int32_t>(n));
+        return true;
+    }
+    bool ok = false;
+    const double d = entry.toDouble(&ok);
+    if (!ok || !std::isfinite(d))
+        return false;
+    value = Variant::fromDouble(d);
     return true;
 }
 
@@ -184,6 +242,8 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     if (isCheckCell(index))
         f |= Qt::ItemIsUserCheckable;
+    else if (columnEditable(index.column()))
+        f |= Qt::ItemIsEditable;
     return f;
 }
 

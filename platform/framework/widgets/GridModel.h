@@ -3,11 +3,15 @@
 // were added, and the order they are shown in, which always follows the grid's sort keys
 // (a row added later takes its place among the others at once; ties keep the order added).
 // Column 0 carries the rows' check boxes when the grid has them; they are user-checkable
-// items, so that the accessibility bus reports their state.
+// items, so that the accessibility bus reports their state. Cells of editable columns take
+// an edited value of their own kind (a text stays a text, an integer an integer within the
+// column's range) when the user ends an in-place edit.
 #include "GridRow.h"
 
 #include <QAbstractTableModel>
 #include <functional>
+#include <limits>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -16,6 +20,13 @@ namespace fw {
 struct GridSortKey {
     int column;
     bool ascending;
+};
+
+// The values an editable column takes: integers from minimum to maximum (texts and other
+// numbers are not bounded).
+struct GridEditRange {
+    int minimum = std::numeric_limits<int>::min();
+    int maximum = std::numeric_limits<int>::max();
 };
 
 class GridModel : public QAbstractTableModel {
@@ -28,6 +39,12 @@ public:
     // beyond the last column.
     bool insertColumn(int index, const QString& header);
     QString columnHeader(int column) const;
+
+    // In-place editing of a column's cells (never of the check cells).
+    void setColumnEditable(int column, bool editable, GridEditRange range);
+    bool columnEditable(int column) const { return m_editColumns.contains(column); }
+    // The range of an editable column (the whole integer range otherwise).
+    GridEditRange editRange(int column) const;
 
     // Rows of a grid with check boxes get one.
     void setCheckBoxes(bool on) { m_checkBoxes = on; }
@@ -52,6 +69,9 @@ public:
     // What happens when the user ticks or unticks a row's check box (the model changes
     // nothing by itself: the grid decides).
     std::function<void(GridRow&)> onUserCheck;
+    // What happens when the user ended an in-place edit of the cell of `row` in `column`
+    // (the cell holds its new value).
+    std::function<void(GridRow&, int column)> onUserEdit;
 
     // QAbstractTableModel
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -70,6 +90,9 @@ private:
     void rowChanged(GridRow& row, int column);
     void rowCheckChanged(GridRow& row);
     bool isCheckCell(const QModelIndex& index) const;
+    // The user's entry for the cell `index` as a value of the cell's kind; false when it
+    // is not one (or lies outside the column's range).
+    bool editedValue(const QModelIndex& index, const QVariant& entry, Variant& value) const;
     // True when a sorts before b under the sort keys (ties: the order added).
     bool before(const GridRow* a, const GridRow* b) const;
 
@@ -78,6 +101,7 @@ private:
     std::vector<std::unique_ptr<GridRow>> m_rows;   // in the order added
     std::vector<GridRow*> m_shown;                  // in the order shown
     std::vector<GridSortKey> m_sortKeys;
+    std::map<int, GridEditRange> m_editColumns;
     int m_generation = 0;
 };
 

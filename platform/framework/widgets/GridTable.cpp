@@ -1,17 +1,50 @@
 #include "GridTable.h"
 
 #include "GridCtrl.h"
+#include "GridModel.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QSpinBox>
+#include <algorithm>
+#include <QStyledItemDelegate>
 
 namespace fw {
+
+namespace {
+
+// Spin boxes of integer cells keep to the column's range and to what the cell's type holds.
+class GridEditDelegate : public QStyledItemDelegate {
+public:
+    GridEditDelegate(const GridModel& model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
+            const GridEditRange range = m_model.editRange(index.column());
+            const GridRow* row = m_model.shownRow(index.row());
+            const bool isShort = row && row->GetValue(index.column()).type() == VT_I2;
+            spin->setRange(isShort ? std::max(range.minimum, -32768) : range.minimum,
+                           isShort ? std::min(range.maximum, 32767) : range.maximum);
+        }
+        if (editor)
+            editor->setAccessibleName(m_model.columnHeader(index.column()));
+        return editor;
+    }
+
+private:
+    const GridModel& m_model;
+};
+
+} // namespace
 
 GridTable::GridTable(GridCtrl& grid) : QTableView(&grid), m_grid(grid)
 {
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                    | QAbstractItemView::SelectedClicked);
     setTabKeyNavigation(false);
     setWordWrap(false);
     setFocusPolicy(Qt::StrongFocus);
@@ -24,6 +57,13 @@ GridTable::GridTable(GridCtrl& grid) : QTableView(&grid), m_grid(grid)
     header->setHighlightSections(false);
     header->setMinimumSectionSize(0);
     header->setDefaultAlignment(Qt::AlignCenter);
+}
+
+void GridTable::setModel(QAbstractItemModel* model)
+{
+    QTableView::setModel(model);
+    if (auto* gridModel = qobject_cast<GridModel*>(model))
+        setItemDelegate(new GridEditDelegate(*gridModel, this));
 }
 
 void GridTable::keyPressEvent(QKeyEvent* event)

@@ -1,6 +1,8 @@
 #pragma once
 // The table inside a GridCtrl: the rows with their header row. Space ticks the current row
 // as a click on its check box does, and tab leaves the table instead of walking its cells.
+// Cells of editable columns are edited in place (double click, F2, or a click on the
+// current row's cell); integer cells get a spin box bounded by their column's range.
 #include <QTableView>
 
 namespace fw {
@@ -11,6 +13,8 @@ class GridTable : public QTableView {
     Q_OBJECT
 public:
     explicit GridTable(GridCtrl& grid);
+    // A grid model gets the grid's editors with it.
+    void setModel(QAbstractItemModel* model) override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QMouseEvent>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -373,4 +374,68 @@ TEST_F(GridFixture, DoubleClickNamesTheRowAndTicksOnce)
     doubleClick(checkIndicator(b));
     EXPECT_EQ(heard.size(), 1u);
     EXPECT_TRUE(b->GetCheck());
+}
+
+TEST_F(GridFixture, EditableColumnsAreEditedInPlaceAndTellTheOwner)
+{
+    grid.show();
+    grid.SetColumnEditable(1, true);
+    grid.SetColumnEditable(3, true, {0, 99});
+    GridRow* a = add(text("A"), num(1), 1);
+    std::vector<std::pair<GridRow*, int>> heard;
+    grid.notifications().itemChanged = [&](GridCtrl&, GridRow& row, int column) { heard.push_back({&row, column}); };
+    QAbstractItemModel* model = grid.table()->model();
+    EXPECT_FALSE(model->flags(model->index(0, 2)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(model->flags(model->index(0, 0)) & Qt::ItemIsEditable);   // the check cell
+
+    // By keyboard: F2 on the current cell, a new text, Enter.
+    grid.SetCurSel(a);
+    grid.table()->setCurrentIndex(model->index(0, 1));
+    grid.table()->setFocus();
+    QTest::keyClick(grid.table(), Qt::Key_F2);
+    auto* editor = grid.table()->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->accessibleName(), "Name");
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(editor, "Zeta");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QApplication::processEvents();   // the editor hands its value over once back in the event loop
+    EXPECT_EQ(a->GetValue(1).toString(), "Zeta");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], (std::pair<GridRow*, int>{a, 1}));
+
+    // An integer keeps its type and its column's range; other entries are refused unheard.
+    EXPECT_TRUE(model->setData(model->index(0, 3), 42, Qt::EditRole));
+    EXPECT_EQ(a->GetValue(3).type(), VT_I4);
+    EXPECT_EQ(a->GetValue(3).toInt(), 42);
+    for (const QVariant& refused : {QVariant(100), QVariant(-1), QVariant(QStringLiteral("x"))})
+        EXPECT_FALSE(model->setData(model->index(0, 3), refused, Qt::EditRole)) << refused.toString().toStdString();
+    EXPECT_EQ(a->GetValue(3).toInt(), 42);
+    EXPECT_EQ(heard.size(), 2u);
+    EXPECT_FALSE(model->setData(model->index(0, 2), 5.0, Qt::EditRole));   // not editable
+}
+
+TEST_F(GridFixture, AnEditedSortValueMovesItsRow)
+{
+    grid.SetColumnEditable(1, true);
+    add(text("A"), num(1), 1);
+    GridRow* b = add(text("B"), num(2), 2);
+    grid.SetSortColumn(1);
+    QAbstractItemModel* model = grid.table()->model();
+    ASSERT_TRUE(model->setData(model->index(1, 1), QStringLiteral("0"), Qt::EditRole));
+    EXPECT_EQ(grid.GetShownRow(0), b);
+}
+
+TEST(GridCheckBoxes, RowsMayHaveThemWithoutOneInTheHeader)
+{
+    GridCtrl grid;
+    grid.EnableCheckBoxes(true, false);
+    grid.InsertColumn(0, "", 20);
+    grid.InsertColumn(1, "Code", 80);
+    grid.show();
+    EXPECT_TRUE(grid.CreateRow()->HasCheckBox());
+    EXPECT_FALSE(grid.headerCheckBox()->isVisible());
+    GridRow* row = grid.AddRow(grid.CreateRow());
+    grid.ClickHeaderCheckBox();   // no header check: nothing happens
+    EXPECT_FALSE(row->GetCheck());
 }

@@ -1,0 +1,126 @@
+// The chosen-models page: ticking accessories and editing quantities and names, and the
+// accessory lines they write.
+#include "ChosenGridColumns.h"
+#include "ChosenPageFixture.h"
+
+#include <QTableView>
+#include <algorithm>
+
+namespace fcs::test {
+namespace {
+
+const ChosenModel kArv1 = {"ARV 11 3R", 111, 11, 1, 2};
+const ChosenModel kArv4 = {"ARV 14 3R", 141, 14, 1, 4};
+
+TEST_F(ChosenPageTest, TickingSetsTheModelQuantityAndUntickingZero)
+{
+    addPositions({kArv1});
+    selectPosition(0);
+    edit(models(), *modelRow(0), ModelColumn::Quantity, 3);
+    fw::GridRow& valve = *accessoryRow(QStringLiteral("KV3S"));
+    const auto quantity = [&] { return valve.GetValue(AccessoryColumn::Quantity).toInt(); };
+    const auto lineQuantity = [&] {
+        for (const auto& [code, q] : linesOf(0))
+            if (code == "KV3S")
+                return q;
+        return -1;
+    };
+
+    doc().SetModifiedFlag(false);
+    tick(QStringLiteral("KV3S"));
+    EXPECT_TRUE(valve.GetCheck());
+    EXPECT_EQ(quantity(), 3);
+    EXPECT_EQ(lineQuantity(), 3);
+    EXPECT_TRUE(doc().IsModified());
+    tick(QStringLiteral("KV3S"));   // ticked twice in a row: off again
+    EXPECT_FALSE(valve.GetCheck());
+    EXPECT_EQ(quantity(), 0);
+    EXPECT_EQ(lineQuantity(), 0);
+    tick(QStringLiteral("KV3S"));
+    EXPECT_EQ(lineQuantity(), 3);
+    EXPECT_EQ(accessories().GetCurSel(), &valve);
+}
+
+TEST_F(ChosenPageTest, AfterATickThePositionHasALinePerAllowedAccessory)
+{
+    addPositions({kArv1, kArv4});
+    selectPosition(1);
+    tick(QStringLiteral("FG4"));
+    const std::vector<std::pair<QString, int>> expected = {{"KV3L", 0}, {"KV2L", 0}, {"KV3H", 0}, {"PSC10", 0},
+                                                           {"FG4", 1},  {"PIE", 0},  {"TC3V", 0}, {"TCEL", 0}};
+    EXPECT_EQ(linesOf(1), expected);   // no placeholder left
+    EXPECT_EQ(linesOf(0).size(), 1u);  // the other position keeps its placeholder
+
+    const AccessoriModelli* filter = nullptr;
+    for (const AccessoriModelli& line : doc().m_accessoryLines)
+        if (line.m_strAccessoryCode == "FG4")
+            filter = &line;
+    ASSERT_NE(filter, nullptr);
+    EXPECT_EQ(filter->m_nModelQuantity, 1);
+    EXPECT_EQ(filter->m_strAccessoryText, "Filtro G4");
+    EXPECT_EQ(filter->m_strModelText, "ARV 14 3R VM");
+    EXPECT_EQ(filter->m_nCoilId, 141);
+    EXPECT_EQ(filter->m_nVersionId, 1);
+    EXPECT_EQ(filter->m_nAccessoryId, 120);
+    EXPECT_EQ(filter->m_dPrice, 38.5);
+    EXPECT_EQ(filter->m_strModelName, "2");   // the name the row shows
+    EXPECT_FALSE(filter->m_strDescription.isEmpty());
+}
+
+TEST_F(ChosenPageTest, EditsInEitherGridReachTheLines)
+{
+    addPositions({kArv1});
+    selectPosition(0);
+    tick(QStringLiteral("PIE"));
+    edit(accessories(), *accessoryRow(QStringLiteral("PIE")), AccessoryColumn::Quantity, 8);
+    edit(models(), *modelRow(0), ModelColumn::Name, QStringLiteral("Sala riunioni"));
+    edit(models(), *modelRow(0), ModelColumn::Quantity, 5);
+    for (const AccessoriModelli& line : doc().m_accessoryLines) {
+        EXPECT_EQ(line.m_nModelQuantity, 5);
+        EXPECT_EQ(line.m_strModelName, "Sala riunioni");
+        EXPECT_EQ(line.m_nAccessoryQuantity, line.m_strAccessoryCode == "PIE" ? 8 : 0) << line.m_strAccessoryCode.toStdString();
+    }
+    EXPECT_EQ(doc().m_accessoryLines.size(), 7u);
+
+    // Quantities keep to what a line stores; an entry outside is refused.
+    QAbstractItemModel* model = models().table()->model();
+    EXPECT_FALSE(model->setData(model->index(0, ModelColumn::Quantity), 40000, Qt::EditRole));
+    EXPECT_FALSE(model->setData(model->index(0, ModelColumn::Quantity), -1, Qt::EditRole));
+    EXPECT_EQ(ModelRowQuantity(*modelRow(0)), 5);
+    // Other cells are not edited in place.
+    EXPECT_FALSE(model->flags(model->index(0, ModelColumn::ChosenName)) & Qt::ItemIsEditable);
+
+    // The refresh shows the edited model.
+    showPage();
+    EXPECT_EQ(modelRow(0)->GetValue(ModelColumn::Name).toString(), "Sala riunioni");
+    EXPECT_EQ(ModelRowQuantity(*modelRow(0)), 5);
+}
+
+TEST_F(ChosenPageTest, AModelWithoutAccessoriesKeepsItsEditedLine)
+{
+    changeProductDatabase("DELETE FROM [ACCESSORI PER MODELLO] WHERE IDVERSIONE = 6;");
+    addPositions({kArv1, {"BRA 23 P2", 231, 23, 6, 2}});
+    selectPosition(1);
+    EXPECT_EQ(accessories().GetRowCount(), 0);
+    edit(models(), *modelRow(1), ModelColumn::Quantity, 3);
+    edit(models(), *modelRow(1), ModelColumn::Name, QStringLiteral("Ingresso"));
+
+    // One placeholder line with the edited quantity and name stays for the model.
+    ASSERT_EQ(linesOf(1).size(), 1u);
+    const AccessoriModelli& line = *std::find_if(doc().m_accessoryLines.begin(), doc().m_accessoryLines.end(),
+                                                 [](const AccessoriModelli& l) { return l.m_nPosition == 1; });
+    EXPECT_EQ(line.m_nAccessoryQuantity, 0);
+    EXPECT_EQ(line.m_nModelQuantity, 3);
+    EXPECT_EQ(line.m_strModelName, "Ingresso");
+    EXPECT_EQ(line.m_nCoilId, 231);
+    EXPECT_EQ(line.m_nVersionId, 6);
+    EXPECT_EQ(line.m_nAccessoryId, -1);
+
+    showPage();
+    EXPECT_EQ(ModelRowQuantity(*modelRow(1)), 3);
+    EXPECT_EQ(modelRow(1)->GetValue(ModelColumn::Name).toString(), "Ingresso");
+    EXPECT_EQ(linesOf(1).size(), 1u);
+}
+
+} // namespace
+} // namespace fcs::test
