@@ -127,22 +127,13 @@ void CInputTabView::OnInitialUpdate()
 
 void CInputTabView::SetTexts()
 {
-    const auto setText = [this](int id, int textId) {
-        QWidget* c = control(id);
-        if (auto* button = qobject_cast<QAbstractButton*>(c))
-            button->setText(FormText(textId, button->text()));
-        else if (auto* label = qobject_cast<QLabel*>(c))
-            label->setText(FormText(textId, label->text()));
-        else if (auto* group = qobject_cast<QGroupBox*>(c))
-            group->setTitle(FormText(textId, group->title()));
-    };
-    setText(1166, text::ResultsAddChosen);
-    setText(1172, text::ResultsDoubleClickHint);
-    setText(1180, text::ResultsFrame);
-    setText(1197, text::ResultsSummer);
-    setText(1198, text::ResultsWinter);
-    setText(1147, text::ResultsSummer);
-    setText(1148, text::ResultsWinter);
+    SetControlText(control(1166), text::ResultsAddChosen);
+    SetControlText(control(1172), text::ResultsDoubleClickHint);
+    SetControlText(control(1180), text::ResultsFrame);
+    SetControlText(control(1197), text::ResultsSummer);
+    SetControlText(control(1198), text::ResultsWinter);
+    SetControlText(control(1147), text::ResultsSummer);
+    SetControlText(control(1148), text::ResultsWinter);
     m_summer->table()->setAccessibleName(m_showSummer->text());
     m_winter->table()->setAccessibleName(m_showWinter->text());
 }
