@@ -89,6 +89,8 @@ std::optional<TableEntity> entityFrom(const Json& object)
         entity.partitionKey = QString::fromStdString(pk->get<std::string>());
     if (rk != object.end())
         entity.rowKey = QString::fromStdString(rk->get<std::string>());
+    if (const auto etag = object.find("odata.etag"); etag != object.end() && etag->is_string())
+        entity.etag = QByteArray::fromStdString(etag->get<std::string>());
     for (const auto& [name, value] : object.items()) {
         if (name == "PartitionKey" || name == "RowKey" || name == "Timestamp"
             || name.rfind("odata.", 0) == 0 || name.find("@odata.") != std::string::npos)

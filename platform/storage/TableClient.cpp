@@ -215,6 +215,8 @@ int TableClient::getEntity(const QString& partitionKey, const QString& rowKey)
     auto entity = parseEntity(response.body);
     if (!entity)
         return fail(StorageError::BadResponse, QStringLiteral("The table service sent an entity the client cannot read"));
+    if (const QByteArray etag = response.header("etag"); !etag.isEmpty())
+        entity->etag = etag;
     replaceResult({std::move(*entity)});
     return succeed();
 }
@@ -229,7 +231,7 @@ int TableClient::insertEntity(const QString& partitionKey, const QString& rowKey
     HttpResponse response;
     if (const int code = send(request, response); code != StorageError::Ok)
         return code;
-    replaceResult({TableEntity{partitionKey, rowKey, {}, true}});
+    replaceResult({TableEntity{partitionKey, rowKey, {}, true, response.header("etag")}});
     return succeed();
 }
 
@@ -320,6 +322,20 @@ int TableClient::reset()
 
 int TableClient::updateEntity()
 {
+    return mergeCurrent("*");
+}
+
+int TableClient::updateEntityIfUnchanged()
+{
+    const TableEntity* entity = current();
+    if (entity && entity->etag.isEmpty())
+        return fail(StorageError::InvalidArgument,
+                    QStringLiteral("The current entity has no version to compare with"));
+    return mergeCurrent(entity ? entity->etag : QByteArray());
+}
+
+int TableClient::mergeCurrent(const QByteArray& ifMatch)
+{
     if (const int code = requireTable(); code != StorageError::Ok)
         return code;
     const TableEntity* entity = current();
@@ -329,12 +345,13 @@ int TableClient::updateEntity()
         return fail(StorageError::NoCurrentEntity,
                     QStringLiteral("The current entity was read without its keys ($select) and cannot be written"));
     StorageRequest request = tableRequest("MERGE", entityPath(entity->partitionKey, entity->rowKey));
-    request.headers.emplace_back("If-Match", "*");
+    request.headers.emplace_back("If-Match", ifMatch);
     setJsonBody(request, entityBody(QString(), QString(), m_pending));
     HttpResponse response;
     if (const int code = send(request, response); code != StorageError::Ok)
         return code;
     TableEntity& written = m_entities[size_t(m_current)];
+    written.etag = response.header("etag");
     for (TableProperty& added : m_pending) {
         auto same = std::find_if(written.properties.begin(), written.properties.end(),
                                  [&](const TableProperty& p) { return p.name == added.name; });

@@ -47,6 +47,7 @@ struct TableEntity {
     QString rowKey;
     std::vector<TableProperty> properties;   // in the order the service returned them
     bool hasKeys = true;                     // false when a $select left the keys out
+    QByteArray etag;                         // the version the service gave for this state
 };
 
 class TableClient : public StorageClient {
@@ -127,6 +128,11 @@ public:
     // holds the new values and the added properties are cleared. An entity read without its
     // keys (a $select that left them out) cannot be written (NoCurrentEntity).
     int updateEntity();
+    // 16, conditional: as updateEntity(), but only while the entity in the service is still
+    // the version this client read or last wrote (If-Match with its ETag). When another writer
+    // changed it since, nothing is written and the result is 412 ("412 Precondition
+    // Failed"); the added properties stay, so the caller can read the entity again.
+    int updateEntityIfUnchanged();
 
     // ---- account set-up (no numbers: the program finds its tables made) ------------------
     // Create or delete a table, used to prepare an account (for example the emulator in
@@ -152,6 +158,7 @@ private:
     int checkTableAndKeys(const QString& partitionKey, const QString& rowKey);
     // Ends a listing that must stop (PageWalk::Next::Repeated or TooManyPages) as a failure.
     int stopListing(PageWalk::Next why, const QString& listing);
+    int mergeCurrent(const QByteArray& ifMatch);
 
     QString m_tableName;
     std::vector<TableEntity> m_entities;

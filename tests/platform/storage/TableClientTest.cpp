@@ -142,6 +142,43 @@ TEST_F(TableClientTest, UpdateKeepsThePropertiesItDidNotTouch)
     EXPECT_EQ(valueOf(client, QStringLiteral("shared")), QByteArray("2"));
 }
 
+TEST_F(TableClientTest, ConditionalUpdateWritesOnlyTheVersionItRead)
+{
+    // After an insert and after its own update the client holds the new version.
+    ASSERT_EQ(client.insertEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    ASSERT_EQ(client.addProperty(QStringLiteral("lettoda"), PropertyType::String, QStringLiteral("A;")), 0);
+    ASSERT_EQ(client.updateEntityIfUnchanged(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.addProperty(QStringLiteral("lettoda"), PropertyType::String, QStringLiteral("A;B;")), 0);
+    ASSERT_EQ(client.updateEntityIfUnchanged(), 0) << client.lastErrorText().toStdString();
+
+    // Read by a get and by a query, then changed by another writer: both refused.
+    TableClient byGet;
+    openReader(byGet);
+    ASSERT_EQ(byGet.getEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    TableClient byQuery;
+    openReader(byQuery);
+    ASSERT_EQ(byQuery.configure(QStringLiteral("QueryString=$filter=PartitionKey%20eq%20'P'")), 0);
+    ASSERT_EQ(byQuery.queryEntities(), 0);
+    ASSERT_EQ(byQuery.entityCount(), 1);
+
+    ASSERT_EQ(client.addProperty(QStringLiteral("lettoda"), PropertyType::String, QStringLiteral("A;B;C;")), 0);
+    ASSERT_EQ(client.updateEntityIfUnchanged(), 0) << client.lastErrorText().toStdString();
+
+    for (TableClient* stale : {&byGet, &byQuery}) {
+        ASSERT_EQ(stale->addProperty(QStringLiteral("lettoda"), PropertyType::String, QStringLiteral("A;B;D;")), 0);
+        EXPECT_EQ(stale->updateEntityIfUnchanged(), 412);
+        EXPECT_TRUE(stale->lastErrorText().startsWith(QStringLiteral("412 Precondition Failed")))
+            << stale->lastErrorText().toStdString();
+    }
+    // Read again, the same writer succeeds.
+    ASSERT_EQ(byGet.getEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    EXPECT_EQ(valueOf(byGet, QStringLiteral("lettoda")), QByteArray("A;B;C;"));
+    ASSERT_EQ(byGet.addProperty(QStringLiteral("lettoda"), PropertyType::String, QStringLiteral("A;B;C;D;")), 0);
+    ASSERT_EQ(byGet.updateEntityIfUnchanged(), 0) << byGet.lastErrorText().toStdString();
+    ASSERT_EQ(client.getEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
+    EXPECT_EQ(valueOf(client, QStringLiteral("lettoda")), QByteArray("A;B;C;D;"));
+}
+
 TEST_F(TableClientTest, EachTypeCodeSurvivesTheRoundTrip)
 {
     struct Case { QString name; PropertyType type; QString written; QByteArray read; };
