@@ -101,18 +101,8 @@ void CCloudManager::ConnectClients(const QString& accountName, const QString& ac
 
 bool CCloudManager::ListTablesWithFallback()
 {
-    const int code = m_table.listTables();
-    if (code == fcs::storage::StorageError::Ok)
+    if (m_table.withPlainHttpFallback([this] { return m_table.listTables(); }) == fcs::storage::StorageError::Ok)
         return true;
-    // Plain HTTP is tried only where the client may use it (an endpoint on this computer);
-    // the account's own endpoints stay on HTTPS, so the clients remain usable. A service that
-    // does not answer at all is not asked again: the start-up must not wait for a second
-    // time-out.
-    if (code != fcs::storage::StorageError::TimedOut && m_table.plainHttpAllowed()) {
-        m_table.setUseHttps(false);
-        if (m_table.listTables() == fcs::storage::StorageError::Ok)
-            return true;
-    }
     SetClientError(m_table);
     return false;
 }

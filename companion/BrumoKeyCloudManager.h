@@ -57,6 +57,14 @@ public:
     // "no Table" and false.
     bool UploadLog(std::u16string_view blobName, std::u16string_view localFilePath);
 
+    // The messages posted for the user `userId` of the agency (its code taken whole) in the
+    // table "CHAT" of the messages account (settings BrumoKey\MessagesAccountName and
+    // MessagesAccountKey): for every user, for the agency, for the user. Each message the user
+    // has not read is shown as a desktop notification and, once shown, recorded as read by
+    // the user. The storage client's code of the last table operation (0 on success), or the
+    // not-configured code 1001 without the messages account. Leaves LastError() as it is.
+    int CheckUserMessages(std::u16string_view agency, int userId);
+
     // The outcome of the last operation: empty after a success.
     std::u16string LastError();
 

@@ -1,7 +1,9 @@
 #include "Project1.h"
 
+#include "LibnotifyNotifier.h"
 #include "Profile.h"
 #include "ProgramProfile.h"
+#include "UserMessages.h"
 
 #include <QFile>
 #include <atomic>
@@ -12,7 +14,9 @@ std::atomic<CProject1*> g_current{nullptr};
 
 } // namespace
 
-CProject1::CProject1(const LibraryEndpoints& endpoints) : m_cloud(g_strCloudConfigError)
+CProject1::CProject1(const LibraryEndpoints& endpoints)
+    : m_cloud(g_strCloudConfigError), m_endpoints(endpoints),
+      m_notifier(std::make_unique<fcs::notify::LibnotifyNotifier>())
 {
     const fw::Profile profile(QString::fromLatin1(kProfileRegistryKey), QString::fromLatin1(kProfileApplicationName));
     m_settings.Read(&profile);
@@ -62,6 +66,22 @@ void CProject1::InitC(const QString& configurationPath)
     WriteLibraryLog(QStringLiteral("INIT CLOUD"));
     m_cloud.m_strAppId = CCloudManager::ApplicationCode();
     m_cloud.StartCloud(configurationPath);
+}
+
+int CProject1::CheckUserMessages(const QString& agency, int userId)
+{
+    std::lock_guard lock(m_cloudMutex);
+    EnsureNotificationShortcut();
+    UserMessageCheckContext context;
+    context.accountName = m_settings.messagesAccountName;
+    context.accessKey = m_settings.messagesAccountKey;
+    context.tableEndpoint = m_endpoints.table;
+    context.applicationNumber = m_cloud.GetApplicationNumber();
+    context.show = [this](const QString& text, const QString& title) {
+        return ShowDesktopNotification(*m_notifier, m_toastStatus, text, title);
+    };
+    context.log = [this](const QString& line) { WriteLibraryLog(line); };
+    return ::CheckUserMessages(context, agency, userId);
 }
 
 void WriteLibraryLog(const QString& text)

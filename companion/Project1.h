@@ -7,16 +7,19 @@
 //   3 the log state (LibraryLog.h)
 //   4 the last-error text of deciphering the cloud configuration (g_strCloudConfigError)
 //   5 the cloud manager (CLibraryCloudManager), which writes that text
+//   6 the desktop notifier and the status sink of the notifications (empty)
 // One context exists at a time; current() finds it.
 //
 // Threads: the file exports may run on two threads at once; they share only the last-error
 // text, which is guarded. InitC and every operation of the public cloud manager run one at
 // a time under the cloud lock, as they share the manager's clients and last-error text.
+#include "DesktopNotification.h"
 #include "LibraryCloudManager.h"
 #include "LibraryLog.h"
 #include "LibrarySettings.h"
 
 #include <QString>
+#include <memory>
 #include <mutex>
 
 // Where the context's cloud clients send their requests, in place of the account's standard
@@ -51,6 +54,17 @@ public:
     // the configuration file (path empty: "azure.cfg" of the current folder).
     void InitC(const QString& configurationPath);
 
+    // CheckUserMessages (UserMessages.h) for the user `userId` of the agency, with the
+    // messages account of the settings, this context's table endpoint and notifier; the
+    // library's desktop entry is made first when missing. Hold CloudLock() from outside.
+    int CheckUserMessages(const QString& agency, int userId);
+
+    // The notifier of the library's notifications (libnotify); a test may replace it.
+    fcs::notify::DesktopNotifier& Notifier() { return *m_notifier; }
+    void SetNotifier(std::unique_ptr<fcs::notify::DesktopNotifier> notifier) { m_notifier = std::move(notifier); }
+    // Where the texts of what became of a notification go; empty by default.
+    void SetToastStatusSink(ToastStatusSink sink) { m_toastStatus = std::move(sink); }
+
     // The manager; hold CloudLock() while using it from outside the library's own calls.
     CLibraryCloudManager& Cloud() { return m_cloud; }
     // Why the configuration file of the last cloud start could not be deciphered (nothing
@@ -66,6 +80,9 @@ private:
     std::recursive_mutex m_cloudMutex;
     QString g_strCloudConfigError;             // 4
     CLibraryCloudManager m_cloud;              // 5
+    LibraryEndpoints m_endpoints;
+    std::unique_ptr<fcs::notify::DesktopNotifier> m_notifier;   // 6
+    ToastStatusSink m_toastStatus;
 };
 
 // WriteLibraryLog on the current context (nothing without one).

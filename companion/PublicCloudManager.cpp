@@ -4,6 +4,7 @@
 #include "BrumoKeyCloudManager.h"
 
 #include "Project1.h"
+#include "StorageNumbers.h"
 
 #include <QString>
 
@@ -14,20 +15,27 @@ QString Text(std::u16string_view text)
     return QString::fromUtf16(text.data(), qsizetype(text.size()));
 }
 
-// Runs `operation` on the manager under the lock; `failed` without a context or when the
-// operation throws.
+// Runs `operation` on the library context under the cloud lock; `failed` without a context
+// or when the operation throws.
 template <typename Operation, typename Result>
-Result Run(Operation operation, Result failed) noexcept
+Result RunOnLibrary(Operation operation, Result failed) noexcept
 {
     try {
         CProject1* library = CProject1::current();
         if (!library)
             return failed;
         std::lock_guard lock(library->CloudLock());
-        return operation(library->Cloud());
+        return operation(*library);
     } catch (...) {
         return failed;
     }
+}
+
+// Runs `operation` on the library's manager, as RunOnLibrary.
+template <typename Operation, typename Result>
+Result Run(Operation operation, Result failed) noexcept
+{
+    return RunOnLibrary([&](CProject1& library) { return operation(library.Cloud()); }, failed);
 }
 
 } // namespace
@@ -92,6 +100,12 @@ bool CloudManager::UploadLog(std::u16string_view blobName, std::u16string_view l
 {
     return Run([&](CLibraryCloudManager& cloud) { return cloud.UploadLog(Text(blobName), Text(localFilePath)); },
                false);
+}
+
+int CloudManager::CheckUserMessages(std::u16string_view agency, int userId)
+{
+    return RunOnLibrary([&](CProject1& library) { return library.CheckUserMessages(Text(agency), userId); },
+                        int(fcs::storage::StorageError::NotConfigured));
 }
 
 std::u16string CloudManager::LastError()

@@ -109,6 +109,17 @@ bool StorageClient::plainHttpAllowed() const
     return endpoint && endpoint->isLoopback();
 }
 
+int StorageClient::withPlainHttpFallback(const std::function<int()>& call)
+{
+    const int code = call();
+    const bool serviceAnswered = code >= 100 && code <= 599;
+    if (code == StorageError::Ok || code == StorageError::TimedOut || serviceAnswered || !m_useHttps
+        || !plainHttpAllowed())
+        return code;
+    m_useHttps = false;
+    return call();
+}
+
 void StorageClient::setDeadline(std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     m_deadline = deadline;

@@ -33,6 +33,7 @@
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -70,6 +71,11 @@ public:
     // Whether requests may go over plain HTTP at all: only to an endpoint on this computer.
     // The account's standard endpoints never qualify.
     bool plainHttpAllowed() const;
+    // Runs `call` (one request of this client). When it fails over HTTPS without an answer of
+    // the service (no TLS peer there) and plain HTTP is allowed, the client turns HTTPS off
+    // and runs `call` once more. A time-out is not tried again: the caller must not wait
+    // twice. The client's own endpoints thus stay on HTTPS.
+    int withPlainHttpFallback(const std::function<int()>& call);
 
     // The URL the next request goes to (scheme by the HTTPS setting, no trailing slash);
     // empty when no account name is set and no endpoint given.
