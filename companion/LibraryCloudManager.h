@@ -10,8 +10,10 @@
 // the calls that reach it from outside.
 #include "CloudManager.h"
 #include "MyTable.h"
+#include "OfferRecords.h"
 
 #include <QString>
+#include <functional>
 
 class CLibraryCloudManager : public CCloudManager {
 public:
@@ -51,6 +53,74 @@ public:
 
     void SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint) override;
 
+    // ---- remote offers (RemoteOffers.cpp) ----------------------------------------------
+    // The table REMOTEOFFERCTA of the application's partition holds one row per offer, its
+    // file is a blob of the container "txp" + application code. Keys are checked
+    // (OfferKeys.h): a record whose code or numbers do not fit the key is refused with
+    // "Invalid key" before any request.
+
+    // The offers account of the settings (OffersAccountName, OffersAccountKey).
+    void SetOffersAccount(const QString& accountName, const QString& accessKey);
+    // With `keep` 0, the first table client and the blob client move to the offers account;
+    // then the table is selected and, on line, the tables are listed again (the result is
+    // the listing's code; 0 off line). Without the offers account nothing changes and the
+    // result is the client's not-configured code.
+    int ConnectOffersAccount(short keep);
+    // Writes the offer's row (upsert, its file uploaded as the blob of the row key first).
+    // When the upload or the update fails, a row this save created is removed with its
+    // blob; an offer that existed before keeps its row and blob. A failed property add
+    // (other than the date) stays the result even when the rest succeeded.
+    bool SaveRemoteOffer(const RemoteOfferRecord& record, const QString& localFilePath);
+    // The offer of the key / at the index of the last query's result into the record
+    // (untouched on failure).
+    bool ReadRemoteOffer(const QString& rowKey, RemoteOfferRecord& record);
+    bool ReadRemoteOfferAt(int index, RemoteOfferRecord& record);
+    // Deletes the row of the record's key; every row of the application (one query page).
+    bool DeleteRemoteOffer(const RemoteOfferRecord& record);
+    bool DeleteAllRemoteOffers();
+    // Sets `shared` unless it is above 0 already (false, no text); the write fails when
+    // another user changed the row since it was read. Unshare writes -1.
+    bool ShareRemoteOffer(const QString& rowKey, int sharedValue);
+    bool UnshareRemoteOffer(const QString& rowKey);
+    // `ordine` := 3 on the one row of the key.
+    bool SetRemoteOfferOrdered(const QString& rowKey);
+    // `anno`, `idofferta` and `OffertaS` from the key's characters.
+    bool WriteOfferKeyProperties(const QString& rowKey);
+    // The stored `pdfname` of the offer; empty when there is none.
+    QString GetRemoteOfferPdfName(const QString& rowKey);
+
+    // ---- offer status (OfferStatus.cpp) --------------------------------------------------
+    // The record's row of STATUSIDREMOTEOFFER (key "%s%04d%4d"), with both dates of now.
+    bool WriteOfferStatus(const OfferStatusRecord& record);
+
+    // ---- additional customers (AdditionalCustomers.cpp) ---------------------------------
+    // The customer at `position` (from 0) of the offer, written or overwritten.
+    bool WriteAdditionalCustomer(const RemoteOfferRecord& offer, const QString& customerName, int position);
+    // Every customer row of the offer, from the last found to the first; true when none is
+    // left. A failed first query is reported and deletes nothing.
+    bool DeleteAdditionalCustomers(const RemoteOfferRecord& offer);
+    // The offer's customer rows as the current result: their number, -1 on failure, 0
+    // without application code.
+    int QueryAdditionalCustomers(const QString& offerRowKey);
+    bool ReadAdditionalCustomer(int index, AdditionalCustomerRecord& record);
+
+    // ---- queries (RemoteOfferQueries.cpp) -------------------------------------------------
+    // The offers of the offer number and year (each used when above 0) as the current
+    // result: their number, 0 without the offers table, -1 on failure.
+    int CountRemoteOffers(int offerNumber, int year);
+    // The offers matching the key parts, texts and mode as the current result: their number,
+    // 0 without application code, -1 on failure.
+    int SearchRemoteOffers(const QString& code, int userNumber, int year, bool sharedOnly, int offerNumber,
+                           const QString& reference, const QString& customer, int mode);
+    // Over the rows changed between the two local times (and of the code's offers when it
+    // is not empty): number of offers, sum of their totals (cut to an integer at the end),
+    // number of user rows. False, with the text, when a query fails.
+    bool GetRemoteOfferStatistics(const QDateTime& from, const QDateTime& to, const QString& code, int& offerCount,
+                                  int& total, int& userCount);
+
+    // Test seam: runs just before the upsert sequence inserts a row it did not find.
+    std::function<void()> m_beforeUpsertInsert;
+
     // The second table client: used by the branch list only, which iterates on it while
     // each row is read on the first client.
     MyTable m_table2;
@@ -74,4 +144,41 @@ protected:
     // the client's configure operation, then one page of the current table's entities is
     // queried, entity 0 current. False with the client's error text when either fails.
     bool RunQuery(MyTable& client, const QString& filter);
+
+    // ---- the upsert sequence of every writer (UpsertSequence.cpp) ------------------------
+    // Get the row, insert it when missing (by the writer's rule), get it again, add the
+    // properties in the table's order, update.
+    enum class InsertRule { AfterAnyGetFailure, OnlyWhenMissing };
+    struct UpsertRow {
+        QString partitionKey;
+        QString rowKey;
+        bool inserted = false;   // this sequence created the row
+    };
+    // The row becomes the first table client's current entity. An insert refused with
+    // "409 Conflict" (another writer made the row since the get) goes on with that row, which
+    // then does not count as inserted. False, with the text, when the sequence ends.
+    bool BeginUpsert(UpsertRow& row, InsertRule rule);
+    // One property for the update; a failure sets the text when `report` and returns false.
+    bool AddUpsertProperty(const QString& name, fcs::storage::PropertyType type, const QString& value,
+                           bool report = true);
+    // Writes the added properties; on failure (text set) a row the sequence inserted is
+    // deleted again, so no empty row stays for readers.
+    bool CommitUpsert(const UpsertRow& row);
+    // The write ends before its update: a row the sequence inserted is deleted again.
+    void AbandonUpsert(const UpsertRow& row);
+
+    // The filter query of the offers' tables, as RunQuery on the first table client after
+    // selecting `tableName`.
+    bool QueryTable(const QString& tableName, const QString& filter);
+    // Deletes the rows of the current result from the last to the first (failures ignored),
+    // then runs the filter again: true when it finds no row.
+    bool DeleteFoundRows(const QString& filter);
+    // The filter's query on `client`, then each further page while the service gives a
+    // continuation: `eachPage` runs once per page with the page as the current result. Ends at
+    // the last page, at a continuation that does not move, or at a failed page (false, text).
+    bool QueryAllPages(MyTable& client, const QString& filter, const std::function<void()>& eachPage);
+
+private:
+    QString m_offersAccountName;
+    QString m_offersAccountKey;
 };

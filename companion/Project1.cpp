@@ -21,6 +21,7 @@ CProject1::CProject1(const LibraryEndpoints& endpoints)
     const fw::Profile profile(QString::fromLatin1(kProfileRegistryKey), QString::fromLatin1(kProfileApplicationName));
     m_settings.Read(&profile);
     m_cloud.SetPassPhrase(m_settings.cloudPassPhrase);
+    m_cloud.SetOffersAccount(m_settings.offersAccountName, m_settings.offersAccountKey);
     if (!endpoints.table.isEmpty() || !endpoints.blob.isEmpty())
         m_cloud.SetStorageEndpoints(endpoints.table, endpoints.blob);
     g_current = this;

@@ -45,3 +45,31 @@ QString FilterSetting(const QString& filter);
 // Utf8ToUtf16: 0 when read; -2 when the bytes are not UTF-8 (the caller's fallback, if it has
 // one, reads them otherwise); 1 when the entity has no such property. `field` changes only on 0.
 int ReadTextProperty(const PropertyIndex& properties, const QString& name, QString& field);
+
+// ---- values of the offers' tables -------------------------------------------------------
+// Writers store "&" as "&amp;" in the fields their tables name; readers of those fields turn
+// "&amp;" back into "&" (the stored form stays as it is).
+
+// Replaces every "&" of `text` by "&amp;"; the number of replacements.
+int EscapeAmpersands(QString& text);
+// A copy of `text` with every "&" written "&amp;"; `text` stays as given.
+QString EscapedAmpersands(const QString& text);
+// A copy of `text` with every "&amp;" turned back into "&".
+QString UnescapedAmpersands(const QString& text);
+
+// The text in the narrow character set (UTF-8), encoded with the storage encoder's format
+// (9 or 11, TextEncoder.h).
+QString EncodedText(int format, const QString& text);
+// The encoded bytes decoded with the format and read in the narrow character set (UTF-8, or
+// Latin-1 when they are not UTF-8); false, `text` untouched, when they are not of the format.
+bool DecodedText(int format, const QByteArray& encoded, QString& text);
+
+// Readers of the named property of the current entity; a missing property leaves `field`.
+// UTF-8, else the format-11 decoding of the value.
+void ReadTextOrFormat11(const PropertyIndex& properties, const QString& name, QString& field);
+// The value decoded with format 9, else with format 11 (a value neither of them made stays
+// as stored).
+void ReadEncodedText(const PropertyIndex& properties, const QString& name, QString& field);
+// The value as a decimal integer or real number (C locale).
+void ReadIntProperty(const PropertyIndex& properties, const QString& name, int& field);
+void ReadRealProperty(const PropertyIndex& properties, const QString& name, double& field);
