@@ -10,8 +10,9 @@ const QString kAdditionalCustomersTable = QStringLiteral("REMOTEOFFERADDITIONALC
 // The customer rows of one offer: its key followed by "001" up to "00" and any number.
 QString CustomersFilter(const QString& partitionKey, const QString& offerRowKey)
 {
-    return QStringLiteral("PartitionKey eq '%1' and RowKey ge'%2000' and RowKey le '%3999'")
-        .arg(FilterText(partitionKey), FilterText(offerRowKey), FilterText(offerRowKey));
+    const QString key = FilterText(offerRowKey);
+    return QStringLiteral("PartitionKey eq '") + FilterText(partitionKey) + QStringLiteral("' and RowKey ge'") + key
+           + QStringLiteral("000' and RowKey le '") + key + QStringLiteral("999'");
 }
 
 } // namespace

@@ -87,10 +87,11 @@ int CLibraryCloudManager::SearchRemoteOffers(const QString& code, int userNumber
     const int lowNumber = offerNumber > 0 ? offerNumber : 0;
     const int highNumber = offerNumber > 0 ? offerNumber : 999999;
     const KeyRange range = SearchKeyRange(code, userNumber, year, sharedOnly, mode);
-    QString filter = QStringLiteral("PartitionKey eq '%1' and RowKey ge'%20000000' and RowKey le '%39999999'")
-                         .arg(FilterText(m_strAppId),
-                              FilterText(OfferKeyPrefix(range.lowCode, range.lowUser, range.lowYear, lowNumber)),
-                              FilterText(OfferKeyPrefix(range.highCode, range.highUser, range.highYear, highNumber)));
+    QString filter = QStringLiteral("PartitionKey eq '") + FilterText(m_strAppId) + QStringLiteral("' and RowKey ge'")
+                     + FilterText(OfferKeyPrefix(range.lowCode, range.lowUser, range.lowYear, lowNumber))
+                     + QStringLiteral("0000000' and RowKey le '")
+                     + FilterText(OfferKeyPrefix(range.highCode, range.highUser, range.highYear, highNumber))
+                     + QStringLiteral("9999999'");
     if (year != kAny && code != kAnyCode)
         conditions += QStringLiteral(" and dataoffer ge datetime'%1-01-01T00:00Z' and dataoffer le datetime'%1-12-31T23:59Z'")
                           .arg(year);
@@ -111,8 +112,8 @@ bool CLibraryCloudManager::GetRemoteOfferStatistics(const QDateTime& from, const
                                .arg(StoredDateText(from.toUTC()), StoredDateText(to.toUTC()));
     QString filter = QStringLiteral("PartitionKey eq '%1' and ").arg(FilterText(m_strAppId));
     if (!code.isEmpty())
-        filter += QStringLiteral("RowKey ge '%10000000000000000000000' and RowKey le '%19999999999999999999999' and ")
-                      .arg(FilterText(code));
+        filter += QStringLiteral("RowKey ge '") + FilterText(code) + QStringLiteral("0000000000000000000000' and RowKey le '")
+                  + FilterText(code) + QStringLiteral("9999999999999999999999' and ");
     filter += period;
 
     const WaitCursor waiting;

@@ -3,6 +3,7 @@
 // (FCS_TEST_TABLE_ENDPOINT, FCS_TEST_BLOB_ENDPOINT, set by the test script; without them a
 // test skips, or fails on a CI machine: FCS_REQUIRE_EMULATOR); its account is
 // the emulator's well-known development account.
+#include "BlobClient.h"
 #include "TableClient.h"
 
 #include <QString>
@@ -29,6 +30,16 @@ public:
     // The table exists / does not exist afterwards (whatever it held before).
     void ensureTable(const QString& name);
     void ensureNoTable(const QString& name);
+};
+
+// A blob client on the emulator's account, for preparing containers and reading blobs.
+class EmulatorBlobs : public fcs::storage::BlobClient {
+public:
+    explicit EmulatorBlobs(const QString& endpoint);
+    // The container exists afterwards.
+    void ensureContainer(const QString& name);
+    // The blob's bytes (through `localFile`); a null array when it cannot be read.
+    QByteArray read(const QString& container, const QString& name, const QString& localFile);
 };
 
 } // namespace fcs::test

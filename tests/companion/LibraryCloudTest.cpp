@@ -1,17 +1,9 @@
 // The library's cloud connection against the storage emulator: the start from a
 // configuration file, the table listing, the blob transfers and the log's upload.
-#include "BlobClient.h"
-#include "BrumoKey.h"
 #include "CloudConfig.h"
-#include "CloudConfigFiles.h"
-#include "CloudEmulator.h"
-#include "CloudPassPhrase.h"
-#include "EmulatorRequired.h"
-#include "LibraryFixture.h"
+#include "LibraryEmulatorFixture.h"
 #include "LibraryLog.h"
 #include "MyTable.h"
-#include "Project1.h"
-#include "RecordingServices.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -20,68 +12,7 @@ using namespace fcs::test;
 
 namespace {
 
-const QByteArray kEmulatorConfig = QByteArray(kEmulatorAccount) + "\r\n" + kEmulatorKey + "\r\nthird line\r\n";
-
-// A blob client on the emulator's account, for preparing containers and reading blobs.
-class EmulatorBlobs : public fcs::storage::BlobClient {
-public:
-    explicit EmulatorBlobs(const QString& endpoint)
-    {
-        setEndpoint(endpoint);
-        setUseHttps(false);
-        setAccountName(QString::fromLatin1(kEmulatorAccount));
-        setAccessKey(QString::fromLatin1(kEmulatorKey));
-    }
-    void ensureContainer(const QString& name)
-    {
-        ASSERT_EQ(setContainer(name), 0);
-        const int code = createContainer();
-        ASSERT_TRUE(code == 0 || code == 409) << lastErrorText().toStdString();
-    }
-    // The blob's bytes; a null array when it cannot be read.
-    QByteArray read(const QString& container, const QString& name, const QString& localFile)
-    {
-        QFile::remove(localFile);
-        if (setContainer(container) != 0 || setLocalFile(localFile) != 0 || download(name) != 0)
-            return QByteArray();
-        return ReadAll(localFile);
-    }
-};
-
-class LibraryCloudTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        endpoints = EmulatorFromEnvironment();
-        FCS_REQUIRE_EMULATOR(endpoints.available());
-        tables = std::make_unique<EmulatorTables>(endpoints.table);
-        blobs = std::make_unique<EmulatorBlobs>(endpoints.blob);
-        fw::services().setOnline(std::make_unique<FixedOnline>(true));
-    }
-
-    // The library context, loaded after the profile holds `ini`, on the emulator.
-    CProject1& Load(const QByteArray& ini = QByteArray())
-    {
-        WriteProgramProfile(workspace, ini);
-        library = std::make_unique<CProject1>(LibraryEndpoints{endpoints.table, endpoints.blob});
-        return *library;
-    }
-    CLibraryCloudManager& cloud() { return library->Cloud(); }
-
-    // InitC with the configuration written at `path` (relative to the workspace).
-    void InitFrom(const QString& path, const QByteArray& plaintext = kEmulatorConfig)
-    {
-        workspace.writeFile(path, EncipherCloudConfig(plaintext, kDefaultCloudPassPhrase));
-        InitC(reinterpret_cast<const char16_t*>(path.utf16()));
-    }
-
-    TempWorkspace workspace;
-    ScopedRecordingServices services;
-    EmulatorEndpoints endpoints;
-    std::unique_ptr<EmulatorTables> tables;
-    std::unique_ptr<EmulatorBlobs> blobs;
-    std::unique_ptr<CProject1> library;
-};
+using LibraryCloudTest = LibraryEmulatorTest;
 
 } // namespace
 

@@ -3,10 +3,9 @@
 // what each read-by list becomes, a bus without server or no bus at all, and two users
 // recording one message at once. Run by hand in a desktop session (without the wrapper),
 // the cases that need no control of the server show their notifications on the desktop.
-#include "CloudEmulator.h"
 #include "DesktopNotification.h"
 #include "LibnotifyNotifier.h"
-#include "LibraryFixture.h"
+#include "LibraryEmulatorFixture.h"
 #include "LibraryLog.h"
 #include "NotificationBus.h"
 #include "Project1.h"
@@ -67,14 +66,13 @@ void ProcessEventsFor(int milliseconds)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
 }
 
-class UserMessagesTest : public ::testing::Test {
+class UserMessagesTest : public LibraryEmulatorTest {
 protected:
     void SetUp() override
     {
-        endpoints = EmulatorFromEnvironment();
-        if (!endpoints.available())
-            GTEST_SKIP() << "storage emulator not running (FCS_TEST_TABLE_ENDPOINT / FCS_TEST_BLOB_ENDPOINT unset)";
-        tables = std::make_unique<EmulatorTables>(endpoints.table);
+        LibraryEmulatorTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         tables->ensureTable(kChat);
         ASSERT_EQ(tables->setTableName(kChat), 0);
         workspace.writeFile(QString::fromLatin1(kNotificationIconFile), IconFile());
@@ -87,8 +85,7 @@ protected:
         const QByteArray account = accountLines.isNull()
             ? "MessagesAccountName=" + QByteArray(kEmulatorAccount) + "\nMessagesAccountKey=" + kEmulatorKey + "\n"
             : accountLines;
-        WriteProgramProfile(workspace, "[BrumoKey]\nLogOn=1\n" + account);
-        library = std::make_unique<CProject1>(LibraryEndpoints{endpoints.table, endpoints.blob});
+        LibraryEmulatorTest::Load("[BrumoKey]\nLogOn=1\n" + account);
         library->Cloud().m_strAppId = QString::asprintf("%05d", applicationNumber);
         library->SetToastStatusSink([this](const QString& text) { statusTexts << text; });
         return *library;
@@ -103,8 +100,9 @@ protected:
         ASSERT_EQ(tables->insertEntity(Partition(), rowKey), 0) << tables->lastErrorText().toStdString();
         ASSERT_EQ(tables->addProperty(QStringLiteral("Mittente"), fcs::storage::PropertyType::String, sender), 0);
         ASSERT_EQ(tables->addProperty(QStringLiteral("testo"), fcs::storage::PropertyType::String, text), 0);
-        if (readBy)
+        if (readBy) {
             ASSERT_EQ(tables->addProperty(QStringLiteral("lettoda"), fcs::storage::PropertyType::String, *readBy), 0);
+        }
         ASSERT_EQ(tables->updateEntity(), 0) << tables->lastErrorText().toStdString();
     }
     // The row's read-by list; nullopt when the row has none.
@@ -132,10 +130,6 @@ protected:
         callsBefore = NotificationBus::notifyCalls().size();
     }
 
-    TempWorkspace workspace;
-    EmulatorEndpoints endpoints;
-    std::unique_ptr<EmulatorTables> tables;
-    std::unique_ptr<CProject1> library;
     QStringList statusTexts;
     size_t callsBefore = 0;
 };
@@ -153,7 +147,7 @@ TEST_F(UserMessagesTest, MessagesForEveryoneTheAgencyAndTheUserShownOnce)
     PutMessage("A00007", "Ufficio tecnico", "Offerta & ordine 7");
 
     EXPECT_EQ(library->CheckUserMessages("A", 7), 0);
-    for (const QString row : {kEveryone, QStringLiteral("A"), QStringLiteral("A00007")})
+    for (const QString& row : {kEveryone, QStringLiteral("A"), QStringLiteral("A00007")})
         EXPECT_EQ(ReadBy(row), "A00007;") << row.toStdString();
 
     if (onPrivateBus) {
@@ -186,9 +180,10 @@ TEST_F(UserMessagesTest, MessagesForEveryoneTheAgencyAndTheUserShownOnce)
     // Read: a second check shows and changes nothing.
     const size_t shownFirst = onPrivateBus ? NotificationBus::notifyCalls().size() : 0;
     EXPECT_EQ(library->CheckUserMessages("A", 7), 0);
-    if (onPrivateBus)
+    if (onPrivateBus) {
         EXPECT_EQ(NotificationBus::notifyCalls().size(), shownFirst);
-    for (const QString row : {kEveryone, QStringLiteral("A"), QStringLiteral("A00007")})
+    }
+    for (const QString& row : {kEveryone, QStringLiteral("A"), QStringLiteral("A00007")})
         EXPECT_EQ(ReadBy(row), "A00007;") << row.toStdString();
 }
 
