@@ -56,13 +56,8 @@ bool CLibraryCloudManager::DeleteAdditionalCustomers(const RemoteOfferRecord& of
 
 int CLibraryCloudManager::QueryAdditionalCustomers(const QString& offerRowKey)
 {
-    ClearLastError();
-    if (m_strAppId.isEmpty())
-        return 0;
-    if (!RequireOffersTable()) {
-        RelistTables();
-        return -1;
-    }
+    if (int refused = 0; !CanRunCountQuery(refused))
+        return refused;
     if (!QueryTable(kAdditionalCustomersTable, CustomersFilter(m_strAppId, offerRowKey)))
         return -1;
     return m_table.entityCount();

@@ -11,9 +11,11 @@
 #include "CloudManager.h"
 #include "MyTable.h"
 #include "OfferRecords.h"
+#include "ReferenceRecords.h"
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class CLibraryCloudManager : public CCloudManager {
 public:
@@ -118,6 +120,55 @@ public:
     bool GetRemoteOfferStatistics(const QDateTime& from, const QDateTime& to, const QString& code, int& offerCount,
                                   int& total, int& userCount);
 
+    // ---- currencies, dealers, branches (ReferenceTables.cpp) ----------------------------
+    // The rows of the application as the current result: their number, 0 without
+    // application code, -1 on failure (without the offers table: "no Table", the tables are
+    // listed again).
+    int QueryCurrencies();
+    int QueryDealers();
+    int QueryBranches();
+    // The row of the key (`useCurrent` false), or the current entity of the first table
+    // client under that key (`useCurrent` true), into the record. A branch key over 11
+    // characters: "code too long. Verify branches table\n", shown in a box when a Qt GUI
+    // application runs, no request.
+    bool ReadCurrency(const QString& key, CurrencyRecord& record, bool useCurrent);
+    bool ReadDealer(const QString& key, DealerRecord& record, bool useCurrent);
+    bool ReadBranch(const QString& key, BranchRecord& record, bool useCurrent);
+    // The row at the index of the last query's result.
+    bool ReadCurrencyAt(int index, CurrencyRecord& record);
+    bool ReadDealerAt(int index, DealerRecord& record);
+    bool ReadBranchAt(int index, BranchRecord& record);
+    // Upserts of the record's row (key as given).
+    bool WriteCurrency(const CurrencyRecord& record);
+    bool WriteDealer(const DealerRecord& record);
+    // Upsert of the branch "%s%05d" of code and number. A K-factor update writes only
+    // `KFactor` and `lastupdate`; otherwise the texts (empty optional ones skipped) and the
+    // discount, `iddistributore` for a new row or with `keepKFactor`, `KFactor` for a new row
+    // unless `keepKFactor`. The record stays as given.
+    bool WriteBranch(const BranchRecord& record, bool kFactorUpdate, bool keepKFactor);
+    // The branch query on the second table client: 0, or -1 on failure.
+    int QueryBranchList();
+    // `VersionValuta` of the record into the row "%05d" of `recordNumber` of APPLICATIONS.
+    bool WriteCurrencyVersion(int recordNumber, const ApplicationRecord& record);
+
+    // ---- branch list (BranchList.cpp) ----------------------------------------------------
+    // Appends every branch with a customer, in query order, over every page of the second
+    // table client: 0, or -1 (without list or application code; a failed query or page; a
+    // branch that cannot be read for another reason than a missing row, with its text).
+    int ListBranches(std::vector<BranchRecord>* list);
+    // The manager's branch record (no operation reads it).
+    BranchRecord m_branchRecord;
+
+    // ---- messages (Messages.cpp) ----------------------------------------------------------
+    // The message's row of MESSAGES and its attachment (blob of the row key in the container
+    // "messages"). A table failure stays the result whatever the attachment does; an
+    // attachment that cannot be read or sent alone gives "Error on loading attachment\n".
+    bool WriteMessage(const MessageRecord& record, const QString& attachmentPath);
+    // The messages of the agency (four characters) for the user, or for every user with -1,
+    // as the current result: their number, 0 without application code, -1 on failure.
+    int QueryMessages(const QString& agencyCode, int userId);
+    bool ReadMessageAt(int index, MessageRecord& record);
+
     // Test seam: runs just before the upsert sequence inserts a row it did not find.
     std::function<void()> m_beforeUpsertInsert;
 
@@ -173,10 +224,27 @@ protected:
     // Deletes the rows of the current result from the last to the first (failures ignored),
     // then runs the filter again: true when it finds no row.
     bool DeleteFoundRows(const QString& filter);
-    // The filter's query on `client`, then each further page while the service gives a
-    // continuation: `eachPage` runs once per page with the page as the current result. Ends at
-    // the last page, at a continuation that does not move, or at a failed page (false, text).
-    bool QueryAllPages(MyTable& client, const QString& filter, const std::function<void()>& eachPage);
+    // `eachPage` on the current result of `client`, then on each further page while the
+    // service gives a continuation. Ends at the last page, at a continuation that does not
+    // move, at a failed page (false, text), or when `eachPage` returns false (false).
+    bool ForEachPage(MyTable& client, const std::function<bool()>& eachPage);
+    // The filter's query on `client`, then ForEachPage.
+    bool QueryAllPages(MyTable& client, const QString& filter, const std::function<bool()>& eachPage);
+    // The checks before a query that returns a count: the last-error text emptied; without
+    // application code false with `refused` 0; without the offers table false with "no
+    // Table", a new listing and `refused` -1.
+    bool CanRunCountQuery(int& refused);
+    // The application's rows of the table as the current result of the first client: their
+    // number, 0 without application code, -1 on failure (without the offers table: "no
+    // Table" and a new listing).
+    int QueryApplicationRows(const QString& tableName);
+    // For a read at an index: the table selected, the first client on the entity, its key.
+    bool PositionOnRow(const QString& tableName, int index, QString& rowKey);
+    // For a read by key: the checks of every read, then (unless `useCurrent`) the row fetched.
+    bool FetchRowForRead(const QString& tableName, const QString& key, bool useCurrent);
+    // The "%s%05d" key of a four-character code and a number of five digits; false with
+    // "Invalid key" otherwise.
+    bool MakeCodeNumberKey(const QString& code, int number, QString& key);
 
 private:
     QString m_offersAccountName;

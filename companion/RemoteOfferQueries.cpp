@@ -69,13 +69,8 @@ int CLibraryCloudManager::SearchRemoteOffers(const QString& code, int userNumber
                                              int offerNumber, const QString& reference, const QString& customer,
                                              int mode)
 {
-    ClearLastError();
-    if (m_strAppId.isEmpty())
-        return 0;
-    if (!RequireOffersTable()) {
-        RelistTables();
-        return -1;
-    }
+    if (int refused = 0; !CanRunCountQuery(refused))
+        return refused;
     QString conditions;
     if (sharedOnly)
         conditions += QStringLiteral(" and shared ge 0");
@@ -129,12 +124,16 @@ bool CLibraryCloudManager::GetRemoteOfferStatistics(const QDateTime& from, const
                                        ReadRealProperty(PropertyIndex(m_table), QStringLiteral("totale"), value);
                                        sum += value;
                                    }
+                                   return true;
                                });
     if (!offersRead)
         return false;
     int users = 0;
     if (!SelectTable(m_table, kUsersTable)
-        || !QueryAllPages(m_table, filter, [&] { users += m_table.entityCount(); }))
+        || !QueryAllPages(m_table, filter, [&] {
+               users += m_table.entityCount();
+               return true;
+           }))
         return false;
     offerCount = offers;
     total = int(sum);

@@ -89,6 +89,20 @@ void ReadEncodedText(const PropertyIndex& properties, const QString& name, QStri
         field = QString::fromUtf8(bytes);
 }
 
+void ReadFormat9OrText(const PropertyIndex& properties, const QString& name, QString& field)
+{
+    QByteArray bytes;
+    if (properties.value(name, bytes) && !DecodedText(int(fcs::storage::EncoderFormat::EscapedBytes), bytes, field))
+        field = QString::fromUtf8(bytes);
+}
+
+void ReadUtf8OrText(const PropertyIndex& properties, const QString& name, QString& field)
+{
+    QByteArray bytes;
+    if (properties.value(name, bytes) && Utf8ToUtf16(bytes.constData(), field) == -2)
+        field = QString::fromLatin1(bytes);
+}
+
 void ReadIntProperty(const PropertyIndex& properties, const QString& name, int& field)
 {
     QByteArray bytes;

@@ -46,7 +46,7 @@ QString FilterSetting(const QString& filter);
 // one, reads them otherwise); 1 when the entity has no such property. `field` changes only on 0.
 int ReadTextProperty(const PropertyIndex& properties, const QString& name, QString& field);
 
-// ---- values of the offers' tables -------------------------------------------------------
+// ---- values of the library's tables -------------------------------------------------------
 // Writers store "&" as "&amp;" in the fields their tables name; readers of those fields turn
 // "&amp;" back into "&" (the stored form stays as it is).
 
@@ -70,6 +70,10 @@ void ReadTextOrFormat11(const PropertyIndex& properties, const QString& name, QS
 // The value decoded with format 9, else with format 11 (a value neither of them made stays
 // as stored).
 void ReadEncodedText(const PropertyIndex& properties, const QString& name, QString& field);
+// The value decoded with format 9, else as stored.
+void ReadFormat9OrText(const PropertyIndex& properties, const QString& name, QString& field);
+// UTF-8, else the bytes as Latin-1.
+void ReadUtf8OrText(const PropertyIndex& properties, const QString& name, QString& field);
 // The value as a decimal integer or real number (C locale).
 void ReadIntProperty(const PropertyIndex& properties, const QString& name, int& field);
 void ReadRealProperty(const PropertyIndex& properties, const QString& name, double& field);

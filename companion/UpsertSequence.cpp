@@ -1,6 +1,8 @@
 // The upsert sequence that every table writer of the library shares.
 #include "LibraryCloudManager.h"
 
+#include "TableConventions.h"
+
 namespace {
 
 namespace StorageError = fcs::storage::StorageError;
@@ -71,14 +73,13 @@ bool CLibraryCloudManager::DeleteFoundRows(const QString& filter)
     return RunQuery(m_table, filter) && m_table.entityCount() == 0;
 }
 
-bool CLibraryCloudManager::QueryAllPages(MyTable& client, const QString& filter, const std::function<void()>& eachPage)
+bool CLibraryCloudManager::ForEachPage(MyTable& client, const std::function<bool()>& eachPage)
 {
-    if (!RunQuery(client, filter))
-        return false;
     QString usedPartition;   // the continuation that gave the current page
     QString usedRow;
     for (;;) {
-        eachPage();
+        if (!eachPage())
+            return false;
         const QString nextPartition = client.nextPartitionKey();
         const QString nextRow = client.nextRowKey();
         if (nextPartition.isEmpty() && nextRow.isEmpty())
@@ -90,4 +91,62 @@ bool CLibraryCloudManager::QueryAllPages(MyTable& client, const QString& filter,
         if (!CheckClient(client.queryEntities(), client))
             return false;
     }
+}
+
+bool CLibraryCloudManager::QueryAllPages(MyTable& client, const QString& filter, const std::function<bool()>& eachPage)
+{
+    return RunQuery(client, filter) && ForEachPage(client, eachPage);
+}
+
+int CLibraryCloudManager::QueryApplicationRows(const QString& tableName)
+{
+    if (int refused = 0; !CanRunCountQuery(refused))
+        return refused;
+    if (!QueryTable(tableName, QStringLiteral("PartitionKey eq '%1'").arg(FilterText(m_strAppId))))
+        return -1;
+    return m_table.entityCount();
+}
+
+bool CLibraryCloudManager::PositionOnRow(const QString& tableName, int index, QString& rowKey)
+{
+    ClearLastError();
+    if (m_strAppId.isEmpty() || !RequireOffersTable() || !SelectTable(m_table, tableName)
+        || !CheckClient(m_table.setEntityIndex(index), m_table))
+        return false;
+    rowKey = m_table.rowKey();
+    return true;
+}
+
+bool CLibraryCloudManager::FetchRowForRead(const QString& tableName, const QString& key, bool useCurrent)
+{
+    ClearLastError();
+    if (m_strAppId.isEmpty() || !RequireOffersTable() || !RequireKey(key))
+        return false;
+    return useCurrent
+           || (SelectTable(m_table, tableName) && CheckClient(m_table.getEntity(m_strAppId, key), m_table));
+}
+
+bool CLibraryCloudManager::MakeCodeNumberKey(const QString& code, int number, QString& key)
+{
+    if (code.size() != 4 || number < 0 || number > 99999) {
+        m_strLastError = kInvalidKeyText;
+        return false;
+    }
+    key = code + QString::asprintf("%05d", number);
+    return true;
+}
+
+bool CLibraryCloudManager::CanRunCountQuery(int& refused)
+{
+    ClearLastError();
+    if (m_strAppId.isEmpty()) {
+        refused = 0;
+        return false;
+    }
+    if (!RequireOffersTable()) {
+        RelistTables();
+        refused = -1;
+        return false;
+    }
+    return true;
 }

@@ -4,10 +4,8 @@
 #include "LibraryEmulatorFixture.h"
 #include "MyTable.h"
 #include "OfferKeys.h"
-#include "PropertyIndex.h"
 #include "TableConventions.h"
 
-#include <QRandomGenerator>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <map>
@@ -49,52 +47,15 @@ QString KeyOf(const RemoteOfferRecord& offer)
     return key;
 }
 
-class RemoteOffersTest : public LibraryEmulatorTest {
+class RemoteOffersTest : public LibraryTablesTest {
 protected:
-    void SetUp() override
+    RemoteOffersTest()
+        : LibraryTablesTest({kStatusTable, kCustomersTable, kUsersTable},
+                            "[BrumoKey]\nOffersAccountName=" + QByteArray(kEmulatorAccount) + "\nOffersAccountKey="
+                                + kEmulatorKey + "\n")
     {
-        LibraryEmulatorTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        for (const QString& table : {QString(kRemoteOffersTable), kStatusTable, kCustomersTable, kUsersTable})
-            tables->ensureTable(table);
-        Load("[BrumoKey]\nOffersAccountName=" + QByteArray(kEmulatorAccount) + "\nOffersAccountKey=" + kEmulatorKey
-             + "\n");
-        InitFrom("azure.cfg");
-        ASSERT_TRUE(cloud().m_table.m_bTableFound) << cloud().m_strLastError.toStdString();
-        app = QString::number(QRandomGenerator::global()->bounded(10000000, 99999999));
-        cloud().m_strAppId = app;
-        blobs->ensureContainer("txp" + app);
     }
 
-    // A row of `table` in the test's partition, made anew with the properties.
-    void PutRow(const QString& table, const QString& rowKey,
-                const std::vector<std::tuple<QString, PropertyType, QString>>& properties, const QString& partition = {})
-    {
-        const QString pk = partition.isEmpty() ? app : partition;
-        ASSERT_EQ(tables->setTableName(table), 0);
-        tables->deleteEntity(pk, rowKey);
-        ASSERT_EQ(tables->insertEntity(pk, rowKey), 0) << tables->lastErrorText().toStdString();
-        if (properties.empty())
-            return;
-        for (const auto& [name, type, value] : properties)
-            ASSERT_EQ(tables->addProperty(name, type, value), 0) << name.toStdString();
-        ASSERT_EQ(tables->updateEntity(), 0) << tables->lastErrorText().toStdString();
-    }
-    // The stored value of a property; nullopt when the row or the property is missing.
-    std::optional<QByteArray> Stored(const QString& table, const QString& rowKey, const QString& name)
-    {
-        if (tables->setTableName(table) != 0 || tables->getEntity(app, rowKey) != 0)
-            return std::nullopt;
-        QByteArray value;
-        if (!PropertyIndex(*tables).value(name, value))
-            return std::nullopt;
-        return value;
-    }
-    bool RowExists(const QString& table, const QString& rowKey)
-    {
-        return tables->setTableName(table) == 0 && tables->getEntity(app, rowKey) == 0;
-    }
     // The row keys of the current result of the first table client.
     QSet<QString> ResultKeys()
     {
@@ -107,8 +68,6 @@ protected:
         return keys;
     }
     QString WriteFile(const QString& name, const QByteArray& bytes) { return workspace.writeFile(name, bytes); }
-
-    QString app;
 };
 
 } // namespace

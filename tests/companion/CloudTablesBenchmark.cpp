@@ -1,8 +1,9 @@
-// The remote offer queries against the storage emulator (scripts/storage-emulator start
+// The library's table queries against the storage emulator (scripts/storage-emulator start
 // prints the environment it needs), each beside what the storage client alone takes:
 //   statistics over 2,000 offers (two pages) and 1,200 users  vs  the same paged queries;
-//   reading 1,000 offers of a search page with ReadRemoteOfferAt  vs  the search's query.
-// A program, not a test: run build/bin/remote_offer_benchmark.
+//   reading 1,000 offers of a search page with ReadRemoteOfferAt  vs  the search's query;
+//   the list of 300 branches  vs  the same query and 300 reads by key.
+// A program, not a test: run build/bin/cloud_tables_benchmark.
 #include "CloudConfigFiles.h"
 #include "CloudEmulator.h"
 #include "CloudPassPhrase.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr int kOffers = 2000;
 constexpr int kUsers = 1200;
+constexpr int kBranches = 300;
 
 // The library on the emulator, with its offers and users in a partition of their own.
 struct Fixture {
@@ -32,6 +34,7 @@ struct Fixture {
         EmulatorTables tables(endpoints.table);
         tables.ensureTable(kRemoteOffersTable);
         tables.ensureTable("USERS");
+        tables.ensureTable("BRANCHES");
         workspace.writeFile("azure.cfg",
                             EncipherCloudConfig(QByteArray(kEmulatorAccount) + "\r\n" + kEmulatorKey + "\r\n\r\n",
                                                 kDefaultCloudPassPhrase));
@@ -41,6 +44,7 @@ struct Fixture {
         Fill(tables, kRemoteOffersTable, kOffers, [](int n) { return QString::asprintf("BM120000120210%06d0000001", n); },
              true);
         Fill(tables, "USERS", kUsers, [](int n) { return QString::asprintf("U%05d", n); }, false);
+        Fill(tables, "BRANCHES", kBranches, [](int n) { return QString::asprintf("BRAN%05d", n); }, false);
         from = QDateTime::currentDateTime().addDays(-1);
         to = QDateTime::currentDateTime().addDays(1);
         raw = std::make_unique<EmulatorTables>(endpoints.table);
@@ -132,10 +136,38 @@ void ReadSearchPageAtIndex(benchmark::State& state)
     }
 }
 
+void BranchList(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    for (auto _ : state) {
+        std::vector<BranchRecord> list;
+        if (f.cloud().ListBranches(&list) != 0 || list.size() != size_t(kBranches))
+            state.SkipWithError("list failed");
+    }
+}
+
+void BranchQueryAndReadsAlone(benchmark::State& state)
+{
+    Fixture& f = Shared();
+    EmulatorTables reader(EmulatorFromEnvironment().table);
+    reader.setTableName("BRANCHES");
+    const QString filter = QStringLiteral("PartitionKey eq '%1'").arg(f.cloud().m_strAppId);
+    for (auto _ : state) {
+        if (f.RawPagedQuery("BRANCHES", filter) != kBranches)
+            state.SkipWithError("query failed");
+        for (int n = 0; n < f.raw->entityCount(); ++n) {
+            f.raw->setEntityIndex(n);
+            reader.getEntity(f.cloud().m_strAppId, f.raw->rowKey());
+        }
+    }
+}
+
 BENCHMARK(Statistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsQueriesAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(SearchPageQuery)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSearchPageAtIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(BranchList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BranchQueryAndReadsAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
