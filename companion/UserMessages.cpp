@@ -50,7 +50,7 @@ public:
     {
         if (m_context.log)
             m_context.log(logText);
-        m_lastCode = m_client.withPlainHttpFallback([&] { return m_client.getEntity(m_partition, rowKey); });
+        m_lastCode = GetEntity(rowKey);
         if (m_lastCode != StorageError::Ok || m_client.entityCount() <= 0)
             return;
         const ChatMessage message = ReadMessage(m_client);
@@ -64,6 +64,19 @@ public:
     int LastCode() const { return m_lastCode; }
 
 private:
+    // The row, over HTTPS first; plain HTTP after a failed TLS attempt on an endpoint on this
+    // computer (the cloud start's fallback). The check has no start-up budget, so a TLS
+    // attempt that timed out (a loaded machine) goes on over plain HTTP as well.
+    int GetEntity(const QString& rowKey)
+    {
+        const auto get = [&] { return m_client.getEntity(m_partition, rowKey); };
+        const int code = m_client.withPlainHttpFallback(get);
+        if (code != StorageError::TimedOut || !m_client.useHttps() || !m_client.plainHttpAllowed())
+            return code;
+        m_client.setUseHttps(false);
+        return get();
+    }
+
     // Appends the user key to the read-by list of the row as read; when another user wrote
     // the list meanwhile, reads it again and appends to the new list.
     int RecordAsRead(QString readBy, const QString& rowKey)
