@@ -44,13 +44,20 @@ public:
     bool result = true;
 };
 
-// File dialogs that answer from a script (then: cancelled) and record the titles asked.
+// File dialogs that answer from a script (then: cancelled) and record the titles asked
+// and the folders the folder choosers started in.
 class RecordingFileDialogs : public fw::FileDialogs {
 public:
     QString getOpenFileName(const QString& title) override { return answer(title); }
     QString getSaveFileName(const QString& title, const QString&) override { return answer(title); }
+    QString getExistingFolder(const QString& title, const QString& folder) override
+    {
+        foldersStartedIn << folder;
+        return answer(title);
+    }
 
     QStringList asked;              // titles, in order
+    QStringList foldersStartedIn;   // the folder choosers' start folders, in order
     std::deque<QString> answers;    // file names to give, in order
 
 private:

@@ -31,6 +31,7 @@ class CancelledFileDialogs : public FileDialogs {
 public:
     QString getOpenFileName(const QString&) override { return QString(); }
     QString getSaveFileName(const QString&, const QString&) override { return QString(); }
+    QString getExistingFolder(const QString&, const QString&) override { return QString(); }
 };
 
 class SystemClock : public Clock {

@@ -43,6 +43,8 @@ public:
     virtual QString getOpenFileName(const QString& title) = 0;
     // The file to save to (starting from `suggested`), or an empty text when cancelled.
     virtual QString getSaveFileName(const QString& title, const QString& suggested) = 0;
+    // A folder chosen by the user, starting in `folder`, or an empty text when cancelled.
+    virtual QString getExistingFolder(const QString& title, const QString& folder) = 0;
 };
 
 class OnlineTest {

@@ -53,6 +53,11 @@ QString DesktopFileDialogs::getSaveFileName(const QString& title, const QString&
     return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, QStringLiteral("*"));
 }
 
+QString DesktopFileDialogs::getExistingFolder(const QString& title, const QString& folder)
+{
+    return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, folder);
+}
+
 std::unique_ptr<MessageService> DesktopServices::makeMessages() const
 {
     return std::make_unique<DesktopMessageService>();

@@ -21,6 +21,7 @@ class DesktopFileDialogs : public FileDialogs {
 public:
     QString getOpenFileName(const QString& title) override;
     QString getSaveFileName(const QString& title, const QString& suggested) override;
+    QString getExistingFolder(const QString& title, const QString& folder) override;
 };
 
 class DesktopServices : public DefaultServices {
