@@ -2,7 +2,7 @@
 
 #include "DAOCombo.h"
 #include "DocumentFolders.h"
-#include "Language.h"
+#include "FormText.h"
 #include "MdbConnection.h"
 #include "Profile.h"
 #include "Services.h"
@@ -64,12 +64,6 @@ constexpr char kCancelResourceText[] = "Annulla";
 QString browseButtonName(int folderEditId)
 {
     return QStringLiteral("browse%1").arg(folderEditId);
-}
-
-// The working-language text of `textId`, or the control's own text while no table is loaded.
-QString languageText(int textId, const QString& ownText)
-{
-    return IsWorkingLanguageLoaded() ? WorkingLanguageText(textId) : ownText;
 }
 
 } // namespace
@@ -169,7 +163,7 @@ void COptionsDlg::SetTexts()
 {
     const auto relabel = [this](const LabelledControl& c) {
         auto* label = qobject_cast<QLabel*>(control(c.labelId));
-        label->setText(languageText(c.textId, label->text()));
+        label->setText(FormText(c.textId, label->text()));
     };
     for (const LabelledControl& c : kEdits)
         relabel(c);
@@ -179,10 +173,10 @@ void COptionsDlg::SetTexts()
         relabel(c);
     for (const LabelledControl& c : kOpenButtons) {
         auto* button = qobject_cast<QPushButton*>(control(c.labelId));
-        button->setText(languageText(c.textId, button->text()));
+        button->setText(FormText(c.textId, button->text()));
     }
     auto* cancel = qobject_cast<QPushButton*>(control(2));
-    cancel->setText(languageText(kCancelTextId, cancel->text()));
+    cancel->setText(FormText(kCancelTextId, cancel->text()));
 
     for (const LabelledControl& c : kFolders) {
         auto* browse = browseButton(c.controlId);
