@@ -1,4 +1,10 @@
 #include "GasMixture.h"
 
-// The dialog is not built yet: its button stays disabled and the document is left as it is.
-void RunGasMixtureDialog(CMIRANTUDoc&, QWidget*) {}
+#include "CGasPropertyTab.h"
+
+void RunGasMixtureDialog(CMIRANTUDoc& doc, QWidget* parent)
+{
+    CGasPropertyTab dlg(parent);
+    dlg.m_pDoc = &doc;
+    dlg.exec();
+}

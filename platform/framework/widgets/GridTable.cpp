@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <algorithm>
 #include <QStyledItemDelegate>
@@ -14,6 +16,8 @@ namespace fw {
 namespace {
 
 // Spin boxes of integer cells keep to the column's range and to what the cell's type holds.
+// Other numbers are edited as text in the C notation, with all their digits (a spin box
+// would hold two decimals and a small range).
 class GridEditDelegate : public QStyledItemDelegate {
 public:
     GridEditDelegate(const GridModel& model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
@@ -21,6 +25,12 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (qobject_cast<QDoubleSpinBox*>(editor)) {
+            delete editor;
+            auto* text = new QLineEdit(parent);
+            text->setFrame(false);
+            editor = text;
+        }
         if (auto* spin = qobject_cast<QSpinBox*>(editor)) {
             const GridEditRange range = m_model.editRange(index.column());
             const GridRow* row = m_model.shownRow(index.row());
