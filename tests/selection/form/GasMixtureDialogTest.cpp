@@ -4,13 +4,13 @@
 
 #include "CGasPropertyTab.h"
 #include "GridCtrl.h"
+#include "ModalDialog.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <map>
 
@@ -21,33 +21,12 @@ namespace {
 class GasMixtureDialogTest : public InputFormTest {
 protected:
     // Clicks the form's mixture button (the form keeps it hidden and disabled) and lets
-    // `drive` act on the dialog while it is up. A dialog still up afterwards is cancelled.
+    // `drive` act on the dialog while it is up.
     void runMixture(const std::function<void(CGasPropertyTab&)>& drive)
     {
-        bool reached = false;
-        QTimer::singleShot(0, [&] {
-            CGasPropertyTab* dlg = shownDialog();
-            if (!dlg)
-                return;
-            reached = true;
-            drive(*dlg);
-            if (dlg->isVisible()) {
-                ADD_FAILURE() << "the dialog is still up";
-                dlg->OnAnnulla();
-            }
-        });
-        QAbstractButton* button = qobject_cast<QAbstractButton*>(form().control(1139));
+        auto* button = qobject_cast<QAbstractButton*>(form().control(1139));
         button->setEnabled(true);
-        button->click();
-        EXPECT_TRUE(reached) << "no gas dialog came up";
-    }
-
-    static CGasPropertyTab* shownDialog()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dlg = qobject_cast<CGasPropertyTab*>(w); dlg && dlg->isVisible())
-                return dlg;
-        return nullptr;
+        fcs::test::RunModal<CGasPropertyTab>([button] { button->click(); }, drive);
     }
 
     // Types `text` into the cell of `gas` in `column`, as the cell's editor hands it over.
