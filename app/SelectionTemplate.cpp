@@ -19,7 +19,9 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
     context.productDb = app.m_pProductDb;
     // The pages of a selection window, tab by tab. A page without a maker is an empty view
     // of the selection.
-    context.pages.results = [] { return new CInputTabView; };
+    context.pages.results = [&app] {
+        return new CInputTabView([&app] { return app.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")); });
+    };
     context.pages.chosenModels = [&app] { return new CResultTabView(app.m_pProductDb, app.m_pPriceDb); };
     context.pages.offer = {};
     context.pages.createWordProcessor = {};

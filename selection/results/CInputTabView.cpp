@@ -33,7 +33,8 @@ QPushButton* PushLikeRadio(const QString& text, QWidget* parent)
 
 } // namespace
 
-CInputTabView::CInputTabView(QWidget* parent) : fw::FormView(IDD, parent)
+CInputTabView::CInputTabView(ReportFolderSource reportFolder, QWidget* parent)
+    : fw::FormView(IDD, parent), m_reportFolder(std::move(reportFolder))
 {
     CreateControls();
 }
@@ -204,5 +205,5 @@ void CInputTabView::ShowGrids()
 void CInputTabView::OnExportExcel()
 {
     if (CMIRANTUDoc* doc = activeDocument())
-        WriteSelectionWorkbook(*doc, *m_summer, *m_winter);
+        WriteSelectionWorkbook(*doc, *m_summer, *m_winter, m_reportFolder ? m_reportFolder() : QString());
 }

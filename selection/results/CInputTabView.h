@@ -13,6 +13,8 @@
 #include "FormView.h"
 #include "GridCtrl.h"
 
+#include <functional>
+
 class CMIRANTUDoc;
 class COILMULTIRESULT;
 class QAbstractButton;
@@ -26,7 +28,11 @@ class CInputTabView : public fw::FormView {
 public:
     enum { IDD = 166 };
 
-    explicit CInputTabView(QWidget* parent = nullptr);
+    // The profile's Excel folder (Path\ReportPath as it stands, empty when missing), asked
+    // each time the selection workbook is written.
+    using ReportFolderSource = std::function<QString()>;
+
+    explicit CInputTabView(ReportFolderSource reportFolder = {}, QWidget* parent = nullptr);
 
     // The grids' columns (first time only), the texts, the summer grid shown.
     void OnInitialUpdate() override;
@@ -71,6 +77,7 @@ private:
     // lists; otherwise the error is shown and the result is false.
     bool CheckRecordIndexes(const CMIRANTUDoc& doc) const;
 
+    ReportFolderSource m_reportFolder;
     CResultGridCtrl* m_summer = nullptr;
     CResultGridCtrl* m_winter = nullptr;
     QAbstractButton* m_showSummer = nullptr;   // 1147

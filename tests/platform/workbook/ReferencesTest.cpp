@@ -39,6 +39,26 @@ TEST(References, RenamedSheetsInFormulas)
                   QString::fromUtf8(c.expected));
 }
 
+TEST(References, UsableSheetNamesAreValidAndUnique)
+{
+    struct Case { const char* wanted; QStringList taken; const char* expected; };
+    const Case cases[] = {
+        {"Serie FC", {}, "Serie FC"},
+        {"FC [2/3]: a*b?\\c", {}, "FC 23 abc"},
+        {"'Serie'", {}, "Serie"},
+        {"???", {}, "Sheet"},
+        {"Serie FC", {"serie fc"}, "Serie FC (2)"},
+        {"Serie FC", {"Serie FC", "Serie FC (2)"}, "Serie FC (3)"},
+        {"Ventilconvettori a parete alta 1234", {}, "Ventilconvettori a parete alta"},
+        {"Ventilconvettori a parete alta 1234", {"Ventilconvettori a parete alta"}, "Ventilconvettori a parete a (2)"},
+    };
+    for (const Case& c : cases) {
+        const QString name = usableSheetName(QString::fromUtf8(c.wanted), c.taken);
+        EXPECT_EQ(name, QString::fromUtf8(c.expected)) << c.wanted;
+        EXPECT_TRUE(sheetNameProblem(name).isEmpty()) << name.toStdString();
+    }
+}
+
 TEST(References, PictureHeadersGiveFormatAndSize)
 {
     const auto jpeg = readImageInfo(fcs::test::SampleImage("JPEG", 123, 45));

@@ -31,7 +31,7 @@ COILMULTIRESULT ResultRecord(const Candidate& c)
 
 ResultsPageTest::ResultsPageTest()
 {
-    context.pages.results = [] { return new CInputTabView; };
+    context.pages.results = [this] { return new CInputTabView([this] { return reportPath; }); };
     newSelection();
     doc().m_strVersionDescription = QStringLiteral("VM");
     doc().m_nVersionId = 1;

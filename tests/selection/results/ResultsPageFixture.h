@@ -43,6 +43,9 @@ protected:
     // their heating coils 112 (speeds 1-2, no 3) and 122 (speeds 2 and 1).
     void calculateArvena();
 
+    // Path\ReportPath as the page reads it (the profile's Excel folder).
+    QString reportPath;
+
     // The record index (column 13) of each row, from the top down.
     static std::vector<int> shownIndexes(const CResultGridCtrl& grid);
     // The record indexes of the ticked summer rows, in the order added.
