@@ -98,7 +98,7 @@ TEST_F(SelectionWorkbookTest, BothSheetsHoldTheirConditionsHeadersAndRowsInTheOr
         EXPECT_EQ(sheet[QStringLiteral("heights")][QStringLiteral("6")].toDouble(), 30.0);
         EXPECT_EQ(text(sheet, 10, 1), QStringLiteral("Denominazione"));
         EXPECT_EQ(text(sheet, 10, 2), QStringLiteral("Velocità"));
-        EXPECT_EQ(text(sheet, 10, 12), QStringLiteral("Prezzo €"));
+        EXPECT_EQ(text(sheet, 10, 13), QStringLiteral("Prezzo €"));
         EXPECT_EQ(text(sheet, 10, 17), QStringLiteral("Potenza sonora mandata dB(A)"));
         EXPECT_EQ(text(sheet, 5, 5), QStringLiteral("Numero tubi"));
         EXPECT_EQ(number(sheet, 6, 5), 4.0);
@@ -150,7 +150,7 @@ TEST_F(SelectionWorkbookTest, BothSheetsHoldTheirConditionsHeadersAndRowsInTheOr
     }
     EXPECT_TRUE(empty(s, 16, 1));
     EXPECT_DOUBLE_EQ(number(s, 11, 4), 12.125);
-    EXPECT_DOUBLE_EQ(number(s, 11, 13), 400.126 + 121);
+    EXPECT_DOUBLE_EQ(number(s, 11, 13), 521.13);   // the price as the grid shows it
 
     const std::pair<const char*, const char*> winterRows[] = {
         {"ARV 15 3R", "1 (min.)"}, {"ARV 25 3R", "2 (med.)"}, {"ARV 15 3R", "2 (med.)"}, {"ARV 25 3R", "1 (min.)"},
