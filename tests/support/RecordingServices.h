@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <vector>
 
 namespace fcs::test {
@@ -22,6 +23,8 @@ public:
     int messageBox(const QString& text, const QString& caption, unsigned style) override
     {
         shown.push_back({text, caption, style});
+        if (whileShown)
+            whileShown(shown.back());
         if (!answers.empty()) {
             const int a = answers.front();
             answers.pop_front();
@@ -31,6 +34,8 @@ public:
     }
     std::vector<RecordedMessage> shown;
     std::deque<int> answers;   // answers to give, in order; then OK / Yes
+    // Called while each box is "up": a test looks at the program at that moment.
+    std::function<void(const RecordedMessage&)> whileShown;
 };
 
 class RecordingFileOpener : public fw::FileOpener {
@@ -45,11 +50,19 @@ public:
 };
 
 // File dialogs that answer from a script (then: cancelled) and record the titles asked
-// and the folders the folder choosers started in.
+// and where each dialog started.
 class RecordingFileDialogs : public fw::FileDialogs {
 public:
-    QString getOpenFileName(const QString& title) override { return answer(title); }
-    QString getSaveFileName(const QString& title, const QString&) override { return answer(title); }
+    QString getOpenFileName(const QString& title, const QString& folder) override
+    {
+        startedIn << folder;
+        return answer(title);
+    }
+    QString getSaveFileName(const QString& title, const QString& suggested) override
+    {
+        startedIn << suggested;
+        return answer(title);
+    }
     QString getExistingFolder(const QString& title, const QString& folder) override
     {
         foldersStartedIn << folder;
@@ -57,6 +70,7 @@ public:
     }
 
     QStringList asked;              // titles, in order
+    QStringList startedIn;          // the open dialogs' folders, the save dialogs' suggestions
     QStringList foldersStartedIn;   // the folder choosers' start folders, in order
     std::deque<QString> answers;    // file names to give, in order
 

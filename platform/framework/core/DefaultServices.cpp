@@ -29,7 +29,7 @@ public:
 
 class CancelledFileDialogs : public FileDialogs {
 public:
-    QString getOpenFileName(const QString&) override { return QString(); }
+    QString getOpenFileName(const QString&, const QString&) override { return QString(); }
     QString getSaveFileName(const QString&, const QString&) override { return QString(); }
     QString getExistingFolder(const QString&, const QString&) override { return QString(); }
 };

@@ -28,8 +28,7 @@ bool Document::DoSave(const QString& path)
 {
     QString target = path;
     if (target.isEmpty()) {
-        target = services().fileDialogs().getSaveFileName(QStringLiteral("Save As"),
-                                                          m_pathName.isEmpty() ? m_title : m_pathName);
+        target = PromptSaveFileName(QStringLiteral("Save As"), m_pathName.isEmpty() ? m_title : m_pathName);
         if (target.isEmpty())
             return false;
     }

@@ -2,6 +2,9 @@
 
 #include "DefaultServices.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 namespace fw {
 
 Services::Services() : m_defaults(std::make_unique<DefaultServices>()) {}
@@ -50,6 +53,7 @@ void Services::reset()
     m_clock.reset();
     m_online.reset();
     m_dialogs.reset();
+    m_dialogFolder.clear();
 }
 
 void Services::setDefaults(std::unique_ptr<DefaultServices> defaults)
@@ -62,6 +66,28 @@ Services& services()
 {
     static Services instance;
     return instance;
+}
+
+namespace {
+QString rememberFolderOf(const QString& chosen)
+{
+    if (!chosen.isEmpty())
+        services().setFileDialogFolder(QFileInfo(chosen).absolutePath());
+    return chosen;
+}
+} // namespace
+
+QString PromptOpenFileName(const QString& title)
+{
+    return rememberFolderOf(services().fileDialogs().getOpenFileName(title, services().fileDialogFolder()));
+}
+
+QString PromptSaveFileName(const QString& title, const QString& suggested)
+{
+    const QString folder = services().fileDialogFolder();
+    const bool hasFolder = QFileInfo(suggested).isAbsolute();
+    const QString start = hasFolder || folder.isEmpty() ? suggested : QDir(folder).filePath(suggested);
+    return rememberFolderOf(services().fileDialogs().getSaveFileName(title, start));
 }
 
 int AfxMessageBox(const QString& text, unsigned style, const QString& caption)

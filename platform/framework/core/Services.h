@@ -39,9 +39,11 @@ public:
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    // The file to open, or an empty text when the user cancelled. All files are offered.
-    virtual QString getOpenFileName(const QString& title) = 0;
-    // The file to save to (starting from `suggested`), or an empty text when cancelled.
+    // The file to open, starting in `folder`, or an empty text when the user cancelled.
+    // All files are offered.
+    virtual QString getOpenFileName(const QString& title, const QString& folder) = 0;
+    // The file to save to, starting from `suggested` (folder and name), or an empty text
+    // when cancelled.
     virtual QString getSaveFileName(const QString& title, const QString& suggested) = 0;
     // A folder chosen by the user, starting in `folder`, or an empty text when cancelled.
     virtual QString getExistingFolder(const QString& title, const QString& folder) = 0;
@@ -73,7 +75,11 @@ public:
     void setClock(std::unique_ptr<Clock> s) { m_clock = std::move(s); }
     void setOnline(std::unique_ptr<OnlineTest> s) { m_online = std::move(s); }
     void setFileDialogs(std::unique_ptr<FileDialogs> s) { m_dialogs = std::move(s); }
-    void reset();   // back to the defaults
+    void reset();   // back to the defaults, no dialogs' folder
+    // The folder the next file dialog starts in: the one the program sets at start (its
+    // document folder), then the folder of the file last chosen.
+    const QString& fileDialogFolder() const { return m_dialogFolder; }
+    void setFileDialogFolder(const QString& folder) { m_dialogFolder = folder; }
     // New defaults (for example the desktop services); every service goes back to them.
     void setDefaults(std::unique_ptr<DefaultServices> defaults);
 
@@ -84,9 +90,16 @@ private:
     std::unique_ptr<Clock> m_clock;
     std::unique_ptr<OnlineTest> m_online;
     std::unique_ptr<FileDialogs> m_dialogs;
+    QString m_dialogFolder;
 };
 
 Services& services();
+
+// Asks for a file to open, or to save to (`suggested`: the document's file, or a name for
+// the dialogs' folder), through the service in use. The dialog starts in the dialogs'
+// folder, which then becomes the folder of the chosen file. Empty when cancelled.
+QString PromptOpenFileName(const QString& title);
+QString PromptSaveFileName(const QString& title, const QString& suggested);
 
 // Shortcut: shows a message box through the service in use.
 int AfxMessageBox(const QString& text, unsigned style = MB_OK, const QString& caption = QString());

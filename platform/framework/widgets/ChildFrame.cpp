@@ -1,9 +1,11 @@
 #include "ChildFrame.h"
 
 #include "DocTemplate.h"
+#include "MdiTabGroups.h"
 #include "WidgetView.h"
 
 #include <QCloseEvent>
+#include <QMdiArea>
 
 namespace fw {
 
@@ -22,6 +24,9 @@ ChildFrame::~ChildFrame()
     Document* doc = document();
     delete m_view;
     m_view = nullptr;
+    // The document's other frames renumber their titles.
+    if (doc && !doc->views().empty())
+        doc->SetTitle(doc->GetTitle());
     if (m_template && doc)
         m_template->FrameClosed(doc);
 }
@@ -63,6 +68,28 @@ ChildFrame* ChildFrame::frameOf(View* view)
         if (auto* frame = qobject_cast<ChildFrame*>(p))
             return frame;
     return nullptr;
+}
+
+QList<ChildFrame*> ChildFrame::framesOf(const Document* doc)
+{
+    QList<ChildFrame*> frames;
+    if (doc)
+        for (View* v : doc->views())
+            if (ChildFrame* f = frameOf(v); f && !frames.contains(f))
+                frames << f;
+    return frames;
+}
+
+void ChildFrame::ActivateFrame(int showCommand)
+{
+    if (showCommand == SW_SHOWMAXIMIZED)
+        showMaximized();
+    else
+        showNormal();
+    if (MdiTabGroups* groups = MdiTabGroups::containing(this))
+        groups->activate(this);
+    else if (QMdiArea* area = mdiArea())
+        area->setActiveSubWindow(this);
 }
 
 void ChildFrame::closeWithoutAsking()

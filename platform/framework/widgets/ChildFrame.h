@@ -3,6 +3,7 @@
 // Closing the last frame of a modified document asks whether to save it first; when the
 // frame is gone, its template closes a document that has no view left. The frame's view
 // may hold further views of the document (pages); they count as part of the frame.
+// A document shown in more than one frame has its title numbered in each ("name:1", "name:2").
 #include "CommandRouter.h"
 
 #include <QMdiSubWindow>
@@ -17,6 +18,9 @@ class WidgetView;
 class ChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
+    // How ActivateFrame shows the frame, with the framework's values.
+    enum ShowCommand : int { SW_SHOWNORMAL = 1, SW_SHOWMAXIMIZED = 3 };
+
     explicit ChildFrame(QWidget* parent = nullptr);
     ~ChildFrame() override;
 
@@ -30,6 +34,11 @@ public:
     Document* document() const;
     // The frame that holds `view`; null when the view is not shown in a frame.
     static ChildFrame* frameOf(View* view);
+    // The frames that show views of `doc`, in the order of its views.
+    static QList<ChildFrame*> framesOf(const Document* doc);
+
+    // Shows the frame as asked and makes it the active tab of its area.
+    virtual void ActivateFrame(int showCommand = SW_SHOWMAXIMIZED);
 
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }

@@ -6,13 +6,42 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QUrl>
 
 namespace fw {
 
+namespace {
+QPointer<QWidget> g_mainDialogOwner;
+
+QString runFileDialog(QFileDialog& dialog)
+{
+    dialog.setViewMode(QFileDialog::Detail);
+    dialog.setNameFilter(QStringLiteral("*"));
+    dialog.resize(860, 520);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+} // namespace
+
+QWidget* DialogOwner()
+{
+    if (QWidget* active = QApplication::activeModalWidget())
+        return active;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    return g_mainDialogOwner && g_mainDialogOwner->isVisible() ? g_mainDialogOwner.data() : nullptr;
+}
+
+void SetMainDialogOwner(QWidget* window)
+{
+    g_mainDialogOwner = window;
+}
+
 int DesktopMessageService::messageBox(const QString& text, const QString& caption, unsigned style)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(DialogOwner());
     box.setText(text);
     box.setWindowTitle(caption.isEmpty() ? QApplication::applicationDisplayName() : caption);
     switch (style & 0xF0) {
@@ -43,14 +72,20 @@ bool DesktopFileOpener::open(const QString& path)
     return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
 }
 
-QString DesktopFileDialogs::getOpenFileName(const QString& title)
+QString DesktopFileDialogs::getOpenFileName(const QString& title, const QString& folder)
 {
-    return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(), QStringLiteral("*"));
+    QFileDialog dialog(DialogOwner(), title, folder);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return runFileDialog(dialog);
 }
 
 QString DesktopFileDialogs::getSaveFileName(const QString& title, const QString& suggested)
 {
-    return QFileDialog::getSaveFileName(QApplication::activeWindow(), title, suggested, QStringLiteral("*"));
+    QFileDialog dialog(DialogOwner(), title, suggested);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return runFileDialog(dialog);
 }
 
 QString DesktopFileDialogs::getExistingFolder(const QString& title, const QString& folder)

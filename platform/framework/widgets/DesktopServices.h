@@ -5,7 +5,15 @@
 #include "DefaultServices.h"
 #include "Services.h"
 
+class QWidget;
+
 namespace fw {
+
+// The window that boxes and dialogs belong to: the active window, else the main window
+// while it is shown (so that they stand centred on it), else none.
+QWidget* DialogOwner();
+// The main window, owner of boxes and dialogs while no other window is active.
+void SetMainDialogOwner(QWidget* window);
 
 class DesktopMessageService : public MessageService {
 public:
@@ -17,9 +25,11 @@ public:
     bool open(const QString& path) override;
 };
 
+// The toolkit's file dialogs in their detailed view (name, size, type and date), large
+// enough to show all four columns.
 class DesktopFileDialogs : public FileDialogs {
 public:
-    QString getOpenFileName(const QString& title) override;
+    QString getOpenFileName(const QString& title, const QString& folder) override;
     QString getSaveFileName(const QString& title, const QString& suggested) override;
     QString getExistingFolder(const QString& title, const QString& folder) override;
 };

@@ -5,6 +5,7 @@
 #include "Services.h"
 #include "WidgetView.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -16,10 +17,18 @@ namespace {
 const QString kFailedToOpen = QStringLiteral("Failed to open document.");
 const QString kFailedToCreate = QStringLiteral("Failed to create empty document.");
 
-bool readable(const QString& path)
+// Why `path` cannot be read as a document; empty when it can.
+QString unreadableReason(const QString& path)
 {
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("The file does not exist.");
+    if (!info.isFile())
+        return QStringLiteral("It is a folder, not a file.");
     QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.errorString();
+    return QString();
 }
 } // namespace
 
@@ -49,9 +58,12 @@ Document* DocTemplate::FindDocument(const QString& path) const
 Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
 {
     const bool isNew = path.isEmpty();
-    if (!isNew && !readable(path)) {
-        AfxMessageBox(kFailedToOpen, MB_OK | MB_ICONERROR);
-        return nullptr;
+    if (!isNew) {
+        if (const QString reason = unreadableReason(path); !reason.isEmpty()) {
+            AfxMessageBox(QStringLiteral("%1\n\n%2\n\n%3").arg(kFailedToOpen, QDir::toNativeSeparators(path), reason),
+                          MB_OK | MB_ICONERROR);
+            return nullptr;
+        }
     }
     std::unique_ptr<Document> created = m_makeDocument ? m_makeDocument() : nullptr;
     if (!created) {
@@ -62,7 +74,9 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
     doc->SetOwner(this);
     m_documents.push_back(std::move(created));
 
-    ChildFrame* frame = createFrame(doc, area);
+    // The frame joins the document area once the document is there: no tab stands in for
+    // a document that fails to load while its message is up.
+    ChildFrame* frame = createFrame(doc);
     if (!frame) {
         remove(doc);
         return nullptr;
@@ -82,15 +96,31 @@ Document* DocTemplate::OpenDocumentFile(const QString& path, QMdiArea* area)
         doc->SetModifiedFlag(false);
         NotifyPathUsed(doc->GetPathName());
     }
-    frame->InitialUpdateFrame();
-    // Document windows fill their area, as its tabs.
-    frame->showMaximized();
-    if (QMdiArea* area = frame->mdiArea())
-        area->setActiveSubWindow(frame);
+    showFrame(frame, area);
     return doc;
 }
 
-ChildFrame* DocTemplate::createFrame(Document* doc, QMdiArea* area)
+ChildFrame* DocTemplate::CreateNewFrame(Document* doc, QMdiArea* area)
+{
+    ChildFrame* frame = doc ? createFrame(doc) : nullptr;
+    if (!frame)
+        return nullptr;
+    // Every frame of the document numbers its title now.
+    doc->SetTitle(doc->GetTitle());
+    showFrame(frame, area);
+    return frame;
+}
+
+void DocTemplate::showFrame(ChildFrame* frame, QMdiArea* area)
+{
+    if (area)
+        area->addSubWindow(frame);
+    frame->InitialUpdateFrame();
+    // Document windows fill their area, as its tabs.
+    frame->ActivateFrame();
+}
+
+ChildFrame* DocTemplate::createFrame(Document* doc)
 {
     ChildFrame* frame = m_makeFrame ? m_makeFrame() : nullptr;
     WidgetView* view = frame && m_makeView ? m_makeView() : nullptr;
@@ -100,8 +130,6 @@ ChildFrame* DocTemplate::createFrame(Document* doc, QMdiArea* area)
     }
     doc->AddView(view);
     frame->attach(view, this);
-    if (area)
-        area->addSubWindow(frame);
     return frame;
 }
 

@@ -35,8 +35,11 @@ public:
 
     // File New (empty path) or File Open: the document in a new frame of `area`, or null
     // when a step failed; nothing stays open then. A file that cannot be read gives the
-    // framework's message; a document that refuses its file reports that itself.
+    // framework's message with the file's name and the reason; a document that refuses its
+    // file reports that itself.
     Document* OpenDocumentFile(const QString& path, QMdiArea* area);
+    // Window New: one more frame with a view of an open document, active in `area`.
+    ChildFrame* CreateNewFrame(Document* doc, QMdiArea* area);
 
     const std::vector<std::unique_ptr<Document>>& documents() const { return m_documents; }
     Document* FindDocument(const QString& path) const;
@@ -52,7 +55,10 @@ public:
     void FrameClosed(Document* doc);
 
 private:
-    ChildFrame* createFrame(Document* doc, QMdiArea* area);
+    // A frame with a new view of `doc`, in no area yet.
+    ChildFrame* createFrame(Document* doc);
+    // Puts the frame into `area`, sends its view the initial update and activates it.
+    void showFrame(ChildFrame* frame, QMdiArea* area);
     void remove(Document* doc);
 
     int m_resourceId;

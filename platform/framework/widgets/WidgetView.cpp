@@ -6,8 +6,11 @@ namespace fw {
 
 void WidgetView::OnDocumentTitleChanged(const QString& title)
 {
-    if (ChildFrame* frame = ChildFrame::frameOf(this))
-        frame->setWindowTitle(title);
+    ChildFrame* frame = ChildFrame::frameOf(this);
+    if (!frame)
+        return;
+    const QList<ChildFrame*> frames = ChildFrame::framesOf(GetDocument());
+    frame->setWindowTitle(frames.size() > 1 ? QStringLiteral("%1:%2").arg(title).arg(frames.indexOf(frame) + 1) : title);
 }
 
 bool WidgetView::Create(QWidget* parent, Document* document)

@@ -15,7 +15,8 @@ public:
     // The view's own command handlers, asked first while it is the active view.
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }
-    // The frame that shows the view takes the document's title as its caption.
+    // The frame that shows the view takes the document's title as its caption, numbered
+    // when the document has more than one frame.
     void OnDocumentTitleChanged(const QString& title) override;
 
     // Makes the view a child of `parent` and a view of `document`, so that it hears the

@@ -18,6 +18,7 @@ namespace fw {
 WinApp::WinApp(const QString& appName) : m_appName(appName)
 {
     m_commands.on(ID_FILE_NEW, [this] { OnFileNew(); });
+    m_commands.on(ID_FILE_NEW_FRAME, [this] { OnFileNew(); });
     m_commands.on(ID_FILE_OPEN, [this] { OnFileOpen(); });
     for (int i = 0; i < 16; ++i)
         m_commands.on(ID_FILE_MRU_FILE1 + i,
@@ -89,7 +90,7 @@ Document* WinApp::OnFileNew()
 
 void WinApp::OnFileOpen()
 {
-    const QString path = services().fileDialogs().getOpenFileName(QStringLiteral("Open"));
+    const QString path = PromptOpenFileName(QStringLiteral("Open"));
     if (!path.isEmpty())
         OpenDocumentFile(path);
 }
@@ -101,9 +102,11 @@ Document* WinApp::OpenDocumentFile(const QString& path)
         return nullptr;
     if (Document* open = t->FindDocument(path)) {
         if (m_mainWindow)
-            for (QMdiSubWindow* w : m_mainWindow->mdiArea()->subWindowList())
-                if (auto* f = qobject_cast<ChildFrame*>(w); f && f->document() == open)
-                    m_mainWindow->mdiArea()->setActiveSubWindow(f);
+            for (ChildFrame* f : m_mainWindow->frames())
+                if (f->document() == open) {
+                    m_mainWindow->activateFrame(f);
+                    break;
+                }
         return open;
     }
     Document* doc = t->OpenDocumentFile(path, m_mainWindow ? m_mainWindow->mdiArea() : nullptr);

@@ -23,6 +23,7 @@ enum StandardCommand : int {
     ID_FILE_CLOSE = 57602,
     ID_FILE_SAVE = 57603,
     ID_FILE_SAVE_AS = 57604,
+    ID_FILE_NEW_FRAME = 57613,   // the New item of a document window's menu: File New
     ID_FILE_MRU_FILE1 = 57616,
     ID_APP_ABOUT = 57664,
     ID_APP_EXIT = 57665,

@@ -46,7 +46,7 @@ TEST_F(DefaultServicesTest, UnattendedAnswersAreDismissals)
     };
     for (const auto& c : cases)
         EXPECT_EQ(fw::AfxMessageBox(QStringLiteral("Save changes?"), c.style), c.answer) << c.style;
-    EXPECT_TRUE(fw::services().fileDialogs().getOpenFileName(QStringLiteral("Open")).isEmpty());
+    EXPECT_TRUE(fw::services().fileDialogs().getOpenFileName(QStringLiteral("Open"), QString()).isEmpty());
     EXPECT_TRUE(fw::services().fileDialogs().getSaveFileName(QStringLiteral("Save As"), QStringLiteral("a")).isEmpty());
     EXPECT_FALSE(fw::services().fileOpener().open(QStringLiteral("/etc/hostname")));
     EXPECT_LE(qAbs(fw::services().clock().now().secsTo(QDateTime::currentDateTime())), 5);

@@ -41,7 +41,8 @@ TEST_F(DocTemplateTest, AFileThatCannotBeReadIsRefused)
     for (const QString& path : {workspace.filePath("missing"), workspace.filePath("folder")}) {
         services.messages->shown.clear();
         EXPECT_FALSE(app.ProcessShellCommand({path})) << path.toStdString();
-        EXPECT_EQ(messageTexts(), QStringList({"Failed to open document."}));
+        ASSERT_EQ(messageTexts().size(), 1);
+        EXPECT_TRUE(messageTexts().front().startsWith("Failed to open document.\n\n" + path + "\n\n"));
         EXPECT_TRUE(documents().empty());
         EXPECT_TRUE(app.mainWindow()->mdiArea()->subWindowList().isEmpty());
     }

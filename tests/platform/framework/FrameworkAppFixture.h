@@ -5,6 +5,7 @@
 #include "DocTemplate.h"
 #include "MdiFrame.h"
 #include "MessageTexts.h"
+#include "QtPrinters.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"
 #include "TestDocument.h"
