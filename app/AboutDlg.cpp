@@ -1,5 +1,7 @@
 #include "AboutDlg.h"
 
+#include "ResourceImages.h"
+#include "MakerWebAddress.h"
 #include "Profile.h"
 
 #include <QApplication>
@@ -11,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kMakerSite = QStringLiteral("https://www.dormikastel.example/");
+const QString kMakerSite = QStringLiteral("https://%1/").arg(QString::fromLatin1(kMakerWebAddress));
 }
 
 CAboutDlg::CAboutDlg(const fw::Profile* profile, QWidget* parent) : fw::Dialog(IDD, parent)
@@ -19,7 +21,7 @@ CAboutDlg::CAboutDlg(const fw::Profile* profile, QWidget* parent) : fw::Dialog(I
     setWindowTitle(QStringLiteral("About VovEdez Sorvane"));
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(QApplication::style()->standardIcon(QStyle::SP_ComputerIcon).pixmap(32, 32));
+    icon->setPixmap(ApplicationIcon().pixmap(48, 48));
     auto* title = new QLabel(QStringLiteral("VovEdez Sorvane"), this);
     auto* subtitle = new QLabel(QStringLiteral("Selection of fan-coil units and priced offers"), this);
     auto* version = registerControl(IDC_VERSION, new QLabel(this));
@@ -39,6 +41,10 @@ CAboutDlg::CAboutDlg(const fw::Profile* profile, QWidget* parent) : fw::Dialog(I
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(buttons);
+    // A fixed dialog: its size follows its contents; it cannot be resized or maximised.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint);
 
     if (profile)
         version->setText(profile->GetProfileString(QStringLiteral("Settings"), QStringLiteral("Version")));

@@ -18,7 +18,13 @@ struct AppLookTheme {
     QColor base;        // edit and list backgrounds
     QColor highlight;   // selection
     QColor text;        // text on window and base
+    QColor border;      // frames of panes and bars
 };
+
+// The palette of a theme: its colours for the active and inactive windows, and greyed text
+// for disabled controls and menu items; its border colour is the palette's Mid role.
+class QPalette;
+QPalette PaletteOf(const AppLookTheme& theme);
 
 class AppLook {
 public:

@@ -1,64 +1,76 @@
+// The main window's creation: status bar, tree pane, caption bar, menus, accelerators and
+// the arrangement kept from the last run.
 #include "MainFrame.h"
 
+#include "ResourceImages.h"
+#include "CaptionBar.h"
+#include "FrameIds.h"
+#include "MakerWebAddress.h"
 #include "MirantuApp.h"
-#include "RecentFileMenu.h"
+#include "Profile.h"
+#include "WorkSpaceBar.h"
 
-#include <QAction>
-#include <QActionGroup>
-#include <QMenu>
-#include <QMenuBar>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QStatusBar>
 
-CMainFrame::CMainFrame(CMIRANTUApp& app) : fw::MdiFrame(app)
+CMainFrame::CMainFrame(CMIRANTUApp& app) : fw::MdiFrame(app), m_app(app)
 {
-    setWindowTitle(kAppTitle);
-    resize(1024, 720);
-    createFileMenu(app);
-    createViewMenu(app);
-    createHelpMenu();
+    setObjectName(QStringLiteral("MainFrame%1").arg(IDR_MAINFRAME));
+    setFrameTitle(kAppTitle);
+    setWindowIcon(ApplicationIcon());
+    resize(1100, 760);
+    createStatusBar();
+    createWorkSpaceBar();
+    createCaptionBar();
+    createMenus();
+    createAccelerators();
+    registerCommands();
+    connect(tabGroups(), &fw::MdiTabGroups::tabMenuRequested, this, [this](const QPoint& point, bool dropped) {
+        OnShowMDITabContextMenu(point, tabGroups()->allowedOperations(), dropped);
+    });
+    if (app.HasProfile())
+        LoadWindowState(app.profile(), app.registryBase());
 }
 
-QAction* CMainFrame::addCommand(QMenu* menu, int id, const QString& text, const QKeySequence& shortcut)
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::createStatusBar()
 {
-    QAction* action = menu->addAction(text);
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    router().bind(action, id);
-    return action;
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar%1").arg(fw::ID_VIEW_STATUS_BAR));
+    m_titlePane = new QLabel(kAppTitle, bar);
+    m_titlePane->setObjectName(QStringLiteral("pane%1").arg(ID_STATUSBAR_TITLE));
+    m_titlePane->setAccessibleName(QStringLiteral("Vov Edez Sorvane"));
+    bar->addWidget(m_titlePane);
+    // The extended (right-hand) pane.
+    const QString web = QString::fromLatin1(kMakerWebAddress);
+    m_webPane = new QLabel(web, bar);
+    m_webPane->setObjectName(QStringLiteral("pane%1").arg(ID_STATUSBAR_WEB));
+    m_webPane->setAccessibleName(web);
+    bar->addPermanentWidget(m_webPane);
 }
 
-void CMainFrame::createFileMenu(CMIRANTUApp& app)
+void CMainFrame::createWorkSpaceBar()
 {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    router().updateOnShow(file);
-    addCommand(file, fw::ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"), QKeySequence(QStringLiteral("Ctrl+N")));
-    addCommand(file, fw::ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"), QKeySequence(QStringLiteral("Ctrl+O")));
-    addCommand(file, fw::ID_FILE_CLOSE, QStringLiteral("&Close"));
-    addCommand(file, fw::ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"), QKeySequence(QStringLiteral("Ctrl+S")));
-    addCommand(file, fw::ID_FILE_SAVE_AS, QStringLiteral("Save &As..."));
-    file->addSeparator();
-    QAction* recent = file->addAction(QStringLiteral("Recent File"));
-    new fw::RecentFileMenu(file, recent, router(), app.recentFiles());
-    file->addSeparator();
-    addCommand(file, fw::ID_APP_EXIT, QStringLiteral("E&xit"));
+    m_wndWorkSpace = new CWorkSpaceBar(m_app, *this, ID_VIEW_WORKSPACE);
+    m_wndWorkSpace->setSmallIcon(QIcon(PaneImage(0)));
+    addDockWidget(Qt::LeftDockWidgetArea, m_wndWorkSpace);
+    resizeDocks({m_wndWorkSpace}, {220}, Qt::Horizontal);
+    m_wndWorkSpace->show();
 }
 
-void CMainFrame::createViewMenu(CMIRANTUApp& app)
+void CMainFrame::createCaptionBar()
 {
-    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-    QMenu* look = view->addMenu(QStringLiteral("&Application Look"));
-    router().updateOnShow(look);
-    auto* group = new QActionGroup(look);
-    for (const AppLookTheme& theme : app.look().themes()) {
-        QAction* action = addCommand(look, theme.commandId, theme.menuText);
-        action->setCheckable(true);
-        group->addAction(action);
+    m_wndCaptionBar = new fw::CaptionBar(ID_VIEW_CAPTION_BAR, this);
+    addBarAboveDocuments(m_wndCaptionBar);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_app.HasProfile()) {
+        SaveMDIState(m_app.profile(), m_app.registryBase());
+        SaveWindowState(m_app.profile(), m_app.registryBase());
     }
-    router().updateActions();
-}
-
-void CMainFrame::createHelpMenu()
-{
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
-    router().updateOnShow(help);
-    addCommand(help, fw::ID_APP_ABOUT, QStringLiteral("&About VovEdez Sorvane Selector..."));
+    fw::MdiFrame::closeEvent(event);
 }

@@ -9,6 +9,11 @@
 #include "VersionValues.h"
 
 #include "DocTemplate.h"
+#include "MdiFrame.h"
+#include "Services.h"
+#include "WinPath.h"
+
+#include <algorithm>
 
 CMIRANTUApp::CMIRANTUApp(AppContext& context) : fw::WinApp(kAppTitle), m_context(context)
 {
@@ -56,12 +61,29 @@ bool CMIRANTUApp::InitInstance(const QStringList& arguments)
     if (!LoadConfiguration())
         return false;
 
+    // The Open and Save As dialogs start in the document folder.
+    fw::services().setFileDialogFolder(fw::NativePath(GetProfileString(QStringLiteral("Path"), QStringLiteral("DocPath"))));
+
     AddDocTemplate(MakeSelectionTemplate(*this));
 
     setMainWindow(std::make_unique<CMainFrame>(*this));
-    if (!ProcessShellCommand(arguments))
+    // Without a file to open, the selections that were open at the last close come back in
+    // their tab groups; when none does, the command line makes a new selection.
+    const bool fileNamed = std::any_of(arguments.begin(), arguments.end(),
+                                       [](const QString& a) { return !a.startsWith(QLatin1Char('-')); });
+    if ((fileNamed || !mainWindow()->LoadMDIState(profile(), m_registryBase)) && !ProcessShellCommand(arguments))
         return false;
     mainWindow()->show();
+    return true;
+}
+
+bool CMIRANTUApp::SaveAllModified()
+{
+    if (!fw::WinApp::SaveAllModified())
+        return false;
+    // The documents saved just now keep their place in the tab groups.
+    if (mainWindow())
+        mainWindow()->SaveMDIState(profile(), m_registryBase);
     return true;
 }
 

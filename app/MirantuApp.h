@@ -27,6 +27,8 @@ public:
     // language tables, coefficient. False ends the program (its messages are shown there).
     bool LoadConfiguration();
     int ExitInstance(int exitCode = 0);
+    // Saves the modified documents (asking for each); then keeps the tab groups' arrangement.
+    bool SaveAllModified() override;
     void ShowAboutBox();
 
     // The shutdown in two steps, so that the language tables can end between them: the

@@ -39,6 +39,6 @@ std::unique_ptr<fw::DocTemplate> MakeSelectionTemplate(CMIRANTUApp& app)
     return std::make_unique<fw::DocTemplate>(
         129, kSelectionDocString,
         [&app] { return std::make_unique<CMIRANTUDoc>(app.m_pProductDb); },
-        [] { return new CChildFrame; },
+        [&app] { return new CChildFrame(app); },
         [&app] { return new CMIRANTUView(MakeFormContext(app)); });
 }

@@ -1,5 +1,6 @@
 // FCSorvane: selection of fan-coil units and priced offers.
 #include "AppContext.h"
+#include "ResourceImages.h"
 #include "DesktopServices.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(kAppTitle);
     QApplication::setApplicationDisplayName(kAppTitle);
+    QApplication::setWindowIcon(ApplicationIcon());
     // Numbers in files, SQL and formats are written in the C locale.
     std::setlocale(LC_NUMERIC, "C");
     fw::InstallDesktopServices();

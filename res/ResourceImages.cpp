@@ -1,5 +1,7 @@
 #include "ResourceImages.h"
 
+#include <QImage>
+#include <QImageReader>
 #include <QString>
 
 // The resources live in this static library: registered on first use, whatever the
@@ -13,6 +15,11 @@ static void RegisterImages()
     (void)registered;
 }
 
+namespace {
+const int kPaneImageSize = 16;
+const int kPaneImageCount = 5;
+} // namespace
+
 QPixmap ResourcePng(int resourceId)
 {
     RegisterImages();
@@ -22,4 +29,25 @@ QPixmap ResourcePng(int resourceId)
     default:
         return QPixmap();
     }
+}
+
+QIcon ApplicationIcon()
+{
+    RegisterImages();
+    return QIcon(QStringLiteral(":/res/fcsorvane.svg"));
+}
+
+QPixmap PaneImage(int index, double scale)
+{
+    if (index < 0 || index >= kPaneImageCount)
+        return QPixmap();
+    RegisterImages();
+    const int size = qRound(kPaneImageSize * (scale > 0 ? scale : 1.0));
+    // The strip is drawn at the size asked for, then cut.
+    QImageReader reader(QStringLiteral(":/res/pane-images.svg"));
+    reader.setScaledSize(QSize(size * kPaneImageCount, size));
+    const QImage strip = reader.read();
+    if (strip.isNull())
+        return QPixmap();
+    return QPixmap::fromImage(strip.copy(index * size, 0, size, size));
 }

@@ -4,6 +4,7 @@
 // profile it leaves behind.
 #include "AppContext.h"
 #include "MessageTexts.h"
+#include "QtPrinters.h"
 #include "Profile.h"
 #include "RecordingServices.h"
 #include "TempWorkspace.h"

@@ -63,3 +63,26 @@ TEST_F(AppLookTest, Theme13IsTheLookAtStartAndTheMenuSwitchesIt)
     ASSERT_TRUE(router.execute(32840));
     EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
 }
+
+TEST_F(AppLookTest, EveryLookGreysDisabledTextAndKeepsItsBorderColour)
+{
+    AppContext& ctx = makeContext();
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    for (const AppLookTheme& t : ctx.theApp.look().themes()) {
+        SCOPED_TRACE(t.commandId);
+        const QPalette p = PaletteOf(t);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            const QColor enabled = p.color(QPalette::Active, role);
+            const QColor disabled = p.color(QPalette::Disabled, role);
+            const QColor background = p.color(QPalette::Active, QPalette::Window);
+            EXPECT_EQ(enabled, p.color(QPalette::Inactive, role));
+            // Greyed: well apart from the enabled text, nearer the background, still readable.
+            EXPECT_GE(distance(enabled, disabled), 90) << role;
+            EXPECT_LT(distance(disabled, background), distance(enabled, background)) << role;
+            EXPECT_GE(distance(disabled, background), 90) << role;
+        }
+        EXPECT_EQ(p.color(QPalette::Mid), t.border);
+    }
+}

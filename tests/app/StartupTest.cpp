@@ -98,7 +98,7 @@ TEST_F(StartupTest, WithoutArgumentsTheMainWindowShowsANewEmptySelection)
     CMIRANTUApp& app = context->theApp;
     ASSERT_NE(app.mainWindow(), nullptr);
     EXPECT_TRUE(app.mainWindow()->isVisible());
-    EXPECT_EQ(app.mainWindow()->windowTitle(), "VovEdez Sorvane");
+    EXPECT_EQ(app.mainWindow()->windowTitle(), "VovEdez Sorvane - RedIviv Sorvane1");
     ASSERT_EQ(app.docTemplate()->documents().size(), 1u);
     const fw::Document* doc = app.docTemplate()->documents().front().get();
     EXPECT_EQ(doc->GetTitle(), "RedIviv Sorvane1");
@@ -129,8 +129,9 @@ TEST_F(StartupTest, AFileNameOnTheCommandLineOpensThatSelection)
 
 TEST_F(StartupTest, AFileThatCannotBeReadEndsTheStartUp)
 {
-    EXPECT_FALSE(start({workspace.filePath("no such selection")}));
-    EXPECT_EQ(messageTexts(), QStringList({"Failed to open document."}));
+    const QString missing = workspace.filePath("no such selection");
+    EXPECT_FALSE(start({missing}));
+    EXPECT_EQ(messageTexts(), QStringList({"Failed to open document.\n\n" + missing + "\n\nThe file does not exist."}));
     ASSERT_NE(context->theApp.docTemplate(), nullptr);
     EXPECT_TRUE(context->theApp.docTemplate()->documents().empty());
     stop();
