@@ -1,5 +1,6 @@
 #include "ChildFrm.h"
 
+#include "ResourceImages.h"
 #include "CMIRANTUDoc.h"
 #include "DocumentHints.h"
 #include "FrameIds.h"
@@ -11,6 +12,7 @@ CChildFrame::CChildFrame(CMIRANTUApp& app, QWidget* parent) : fw::ChildFrame(par
     // has the close button).
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setSystemMenu(nullptr);
+    setWindowIcon(ApplicationIcon());
     commands().on(ID_EXPORT_TO_EXCEL, [this] { OnExportToExcel(); },
                   [this](fw::CommandState& s) { s.enabled = CanExportToExcel(); });
 }

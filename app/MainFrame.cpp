@@ -63,7 +63,7 @@ void CMainFrame::createWorkSpaceBar()
 void CMainFrame::createCaptionBar()
 {
     m_wndCaptionBar = new fw::CaptionBar(ID_VIEW_CAPTION_BAR, this);
-    addBarAboveDocuments(m_wndCaptionBar);
+    addTopBar(m_wndCaptionBar);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

@@ -343,3 +343,39 @@ TEST_F(MainFrameTest, TheArrangementOfTabsAndPanesComesBackAtTheNextStart)
     ASSERT_TRUE(start({north}));
     EXPECT_EQ(frame().frames().size(), 1);
 }
+
+TEST_F(MainFrameTest, TabsFillTheirGroupsAfterEveryRearrangement)
+{
+    const QString a = savedSelection("a"), b = savedSelection("b");
+    ASSERT_TRUE(start({a}));
+    fw::MdiTabGroups* groups = frame().tabGroups();
+    // What a user sees: each group's tab fills the group, also after choosing another tab.
+    const auto tabsFillTheirGroups = [&] {
+        QStringList notFilling;
+        for (fw::ChildFrame* f : frame().frames()) {
+            groups->activate(f);
+            if (!f->isMaximized())
+                notFilling << f->windowTitle();
+        }
+        return notFilling;
+    };
+    // Twice: the second time the groups are made anew after every window closed.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_NE(context->theApp.OpenDocumentFile(b), nullptr);
+        ASSERT_NE(context->theApp.OpenDocumentFile(a), nullptr);
+        ASSERT_TRUE(frame().router().execute(fw::ID_WINDOW_TILE_HORZ));
+        EXPECT_EQ(groups->groupCount(), 2);
+        EXPECT_EQ(tabsFillTheirGroups(), QStringList());
+        ASSERT_TRUE(frame().router().execute(fw::ID_WINDOW_CASCADE));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(groups->groupCount(), 1);
+        EXPECT_EQ(tabsFillTheirGroups(), QStringList());
+        ASSERT_TRUE(frame().router().execute(ID_MDI_NEW_VERT_GROUP));
+        EXPECT_EQ(groups->groupCount(), 2);
+        EXPECT_EQ(tabsFillTheirGroups(), QStringList());
+        closeAllSelections();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}

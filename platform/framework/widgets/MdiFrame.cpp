@@ -18,7 +18,8 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QStatusBar>
-#include <QVBoxLayout>
+#include <QLayout>
+#include <QToolBar>
 
 namespace fw {
 
@@ -30,13 +31,9 @@ const QString kAutoHideEntry = QStringLiteral("AutoHidePanes");
 } // namespace
 
 MdiFrame::MdiFrame(WinApp& app, QWidget* parent)
-    : QMainWindow(parent), m_app(app), m_groups(new MdiTabGroups), m_documentsPane(new QWidget(this))
+    : QMainWindow(parent), m_app(app), m_groups(new MdiTabGroups(this))
 {
-    auto* layout = new QVBoxLayout(m_documentsPane);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->addWidget(m_groups);
-    setCentralWidget(m_documentsPane);
+    setCentralWidget(m_groups);
     m_router = new CommandRouter(
         [this] {
             std::vector<const CommandMap*> chain;
@@ -133,9 +130,17 @@ QAction* MdiFrame::addAccelerator(int id, const QList<QKeySequence>& keys)
     return action;
 }
 
-void MdiFrame::addBarAboveDocuments(QWidget* bar)
+void MdiFrame::addTopBar(QWidget* bar)
 {
-    static_cast<QVBoxLayout*>(m_documentsPane->layout())->insertWidget(0, bar);
+    auto* holder = new QToolBar(bar->accessibleName(), this);
+    holder->setObjectName(bar->objectName() + QStringLiteral("Holder"));
+    holder->setMovable(false);
+    holder->setFloatable(false);
+    holder->toggleViewAction()->setVisible(false);
+    holder->layout()->setContentsMargins(0, 0, 0, 0);
+    holder->layout()->setSpacing(0);
+    holder->addWidget(bar);
+    addToolBar(Qt::TopToolBarArea, holder);
 }
 
 void MdiFrame::onActiveFrameChanged()

@@ -68,8 +68,8 @@ public:
     const QList<QMenu*>& shownMenus() const { return m_shownMenus; }
     // An accelerator of the window: the keys run the command whatever menu is shown.
     QAction* addAccelerator(int id, const QList<QKeySequence>& keys);
-    // A bar between the menus and the documents.
-    void addBarAboveDocuments(QWidget* bar);
+    // A bar across the whole window under the menus, above the panes and the documents.
+    void addTopBar(QWidget* bar);
 
     // The arrangement of the document tabs, kept in the profile value "MDITabsState" of
     // `section`: every group with the files of its documents (untitled ones are left out).
@@ -101,7 +101,6 @@ private:
 
     WinApp& m_app;
     MdiTabGroups* m_groups;
-    QWidget* m_documentsPane;
     CommandMap m_commands;
     CommandRouter* m_router;
     QString m_frameTitle;

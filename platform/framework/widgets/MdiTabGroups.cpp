@@ -44,8 +44,11 @@ QMdiArea* MdiTabGroups::addGroup(int index)
     m_groups.insert(m_groups.begin() + index, area);
     connect(area, &QMdiArea::subWindowActivated, this,
             [this, area](QMdiSubWindow* window) { onSubWindowActivated(area, window); });
-    if (auto* bar = area->findChild<QTabBar*>())
+    if (auto* bar = area->findChild<QTabBar*>()) {
+        bar->setExpanding(false);   // a lone tab keeps its own width
+        bar->setElideMode(Qt::ElideRight);
         bar->installEventFilter(this);
+    }
     return area;
 }
 
@@ -207,7 +210,13 @@ void MdiTabGroups::moveFrame(ChildFrame* frame, int index, Alignment alignment)
         m_moving = true;
         source->removeSubWindow(frame);
         target->addSubWindow(frame);
+        // Maximised anew in its new area (the state it kept from the old one is not enough).
+        frame->setWindowState(frame->windowState() & ~Qt::WindowMaximized);
         frame->showMaximized();
+        // The tab that takes the moved one's place fills its group again.
+        for (ChildFrame* left : framesOf(source))
+            if (!left->isMaximized())
+                left->showMaximized();
         m_moving = false;
     }
     m_active = target;

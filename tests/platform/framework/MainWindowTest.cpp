@@ -105,7 +105,7 @@ TEST_F(MainWindowTest, EditCommandsActOnTheFocusedTextControl)
 {
     showActive();
     auto* edit = new QLineEdit("typed text");
-    frame().addBarAboveDocuments(edit);
+    frame().addTopBar(edit);
     edit->setFocus();
     edit->selectAll();
     ASSERT_TRUE(QTest::qWaitFor([&] { return edit->hasFocus(); }));
@@ -180,7 +180,7 @@ TEST_F(MainWindowTest, ADockingPaneFloatsAutoHidesAndClosesThroughItsButtons)
     ASSERT_TRUE(QTest::qWaitFor([&] { return pane->widget()->hasFocus(); }));
     // The focus going elsewhere folds it back.
     auto* elsewhere = new QLineEdit;
-    frame().addBarAboveDocuments(elsewhere);
+    frame().addTopBar(elsewhere);
     elsewhere->setFocus();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !pane->isVisible(); }));
     EXPECT_TRUE(pane->isAutoHide());

@@ -223,3 +223,4 @@ TEST(MdiLayoutState, TextRoundTripAndDamagedTexts)
                                 "{\"alignment\":\"none\",\"groups\":5}", "{\"alignment\":\"none\",\"groups\":[3]}"})
         EXPECT_FALSE(fw::MdiLayoutState::fromText(damaged).has_value()) << damaged;
 }
+
