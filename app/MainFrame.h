@@ -8,6 +8,7 @@
 // arrangement of the tabs and panes in the profile for the next start.
 #include "MdiFrame.h"
 
+#include <initializer_list>
 #include <memory>
 
 class CMIRANTUApp;
@@ -22,6 +23,15 @@ class CaptionBar;
 class CMainFrame : public fw::MdiFrame {
     Q_OBJECT
 public:
+    // One item of a menu resource: a command with its text ("text\tkeys" shows the keys), a
+    // separator, or (ID_FILE_MRU_FILE1) the place of the recent files.
+    struct MenuItem {
+        static constexpr int kSeparator = 0;
+        int id;
+        const char* text;
+        bool checkable = false;
+    };
+
     explicit CMainFrame(CMIRANTUApp& app);
     ~CMainFrame() override;
 
@@ -56,14 +66,12 @@ private:
     void createCaptionBar();
     void createMenus();
     void createAccelerators();
-    QMenu* createMainFileMenu();
     QMenu* createMainViewMenu();
     QMenu* createApplicationLookMenu(QWidget* parent);
-    QMenu* createDocumentFileMenu();
-    QMenu* createDocumentViewMenu();
     QMenu* createWindowMenu();
-    QMenu* createHelpMenu(const QString& aboutText);
     QMenu* createTopMenu(const QString& title);
+    // A menu of the items of a menu resource.
+    QMenu* createMenu(const QString& title, std::initializer_list<MenuItem> items);
     // Adds an item bound to command `id`; "text\tkeys" shows the keys beside the text.
     QAction* addCommand(QMenu* menu, int id, const QString& text);
     void registerCommands();

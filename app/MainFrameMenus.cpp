@@ -14,10 +14,8 @@
 
 namespace {
 
-struct MenuItem {
-    int id;
-    const char* text;
-};
+using MenuItem = CMainFrame::MenuItem;
+constexpr int kSeparator = CMainFrame::MenuItem::kSeparator;
 
 // The "Application Look" items; a popup is a title followed by its items.
 struct LookEntry {
@@ -67,44 +65,43 @@ QMenu* CMainFrame::createTopMenu(const QString& title)
     return menu;
 }
 
+QMenu* CMainFrame::createMenu(const QString& title, std::initializer_list<MenuItem> items)
+{
+    QMenu* menu = createTopMenu(title);
+    for (const MenuItem& item : items) {
+        if (item.id == kSeparator)
+            menu->addSeparator();
+        else if (item.id == fw::ID_FILE_MRU_FILE1)
+            new fw::RecentFileMenu(menu, menu->addAction(QString::fromLatin1(item.text)), router(), m_app.recentFiles());
+        else
+            addCommand(menu, item.id, QString::fromUtf8(item.text))->setCheckable(item.checkable);
+    }
+    return menu;
+}
+
 void CMainFrame::createMenus()
 {
-    auto* options = createTopMenu(QStringLiteral("Opzioni"));
-    addCommand(options, ID_EXPORT_TO_EXCEL, QStringLiteral("Export to Excel"));
-    m_menu128 = {createMainFileMenu(), createMainViewMenu(), createHelpMenu(QStringLiteral("&About MIRANTU...")), options};
-    m_menu129 = {createDocumentFileMenu(), createDocumentViewMenu(), createWindowMenu(),
-                 createHelpMenu(QStringLiteral("&About VovEdez Sorvane Selector..."))};
+    m_menu128 = {
+        createMenu(QStringLiteral("&File"),
+                   {{fw::ID_FILE_NEW, "&New\tCtrl+N"}, {fw::ID_FILE_OPEN, "&Open...\tCtrl+O"}, {kSeparator, ""},
+                    {fw::ID_FILE_MRU_FILE1, "Recent File"}, {kSeparator, ""}, {fw::ID_FILE_CLOSE, "&Close"},
+                    {fw::ID_APP_EXIT, "E&xit"}}),
+        createMainViewMenu(),
+        createMenu(QStringLiteral("&Help"), {{fw::ID_APP_ABOUT, "&About MIRANTU..."}}),
+        createMenu(QStringLiteral("Opzioni"), {{ID_EXPORT_TO_EXCEL, "Export to Excel"}}),
+    };
+    m_menu129 = {
+        createMenu(QStringLiteral("&File"),
+                   {{fw::ID_FILE_NEW_FRAME, "&New\tCtrl+N"}, {fw::ID_FILE_OPEN, "&Open...\tCtrl+O"},
+                    {fw::ID_FILE_CLOSE, "&Close"}, {fw::ID_FILE_SAVE, "&Save\tCtrl+S"},
+                    {fw::ID_FILE_SAVE_AS, "Save &As..."}, {ID_OPTIONS, "Options..."}, {kSeparator, ""},
+                    {fw::ID_FILE_MRU_FILE1, "Recent File"}, {kSeparator, ""}, {fw::ID_APP_EXIT, "E&xit"}}),
+        createMenu(QStringLiteral("&View"), {{fw::ID_VIEW_STATUS_BAR, "&Status Bar", true}}),
+        createWindowMenu(),
+        createMenu(QStringLiteral("&Help"), {{fw::ID_APP_ABOUT, "&About VovEdez Sorvane Selector..."}}),
+    };
     setMenus(m_menu128, m_menu129);
     router().updateActions();
-}
-
-QMenu* CMainFrame::createMainFileMenu()
-{
-    QMenu* file = createTopMenu(QStringLiteral("&File"));
-    addCommand(file, fw::ID_FILE_NEW, QStringLiteral("&New\tCtrl+N"));
-    addCommand(file, fw::ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"));
-    file->addSeparator();
-    new fw::RecentFileMenu(file, file->addAction(QStringLiteral("Recent File")), router(), m_app.recentFiles());
-    file->addSeparator();
-    addCommand(file, fw::ID_FILE_CLOSE, QStringLiteral("&Close"));
-    addCommand(file, fw::ID_APP_EXIT, QStringLiteral("E&xit"));
-    return file;
-}
-
-QMenu* CMainFrame::createDocumentFileMenu()
-{
-    QMenu* file = createTopMenu(QStringLiteral("&File"));
-    addCommand(file, fw::ID_FILE_NEW_FRAME, QStringLiteral("&New\tCtrl+N"));
-    addCommand(file, fw::ID_FILE_OPEN, QStringLiteral("&Open...\tCtrl+O"));
-    addCommand(file, fw::ID_FILE_CLOSE, QStringLiteral("&Close"));
-    addCommand(file, fw::ID_FILE_SAVE, QStringLiteral("&Save\tCtrl+S"));
-    addCommand(file, fw::ID_FILE_SAVE_AS, QStringLiteral("Save &As..."));
-    addCommand(file, ID_OPTIONS, QStringLiteral("Options..."));
-    file->addSeparator();
-    new fw::RecentFileMenu(file, file->addAction(QStringLiteral("Recent File")), router(), m_app.recentFiles());
-    file->addSeparator();
-    addCommand(file, fw::ID_APP_EXIT, QStringLiteral("E&xit"));
-    return file;
 }
 
 QMenu* CMainFrame::createMainViewMenu()
@@ -116,13 +113,6 @@ QMenu* CMainFrame::createMainViewMenu()
     addCommand(toolbars, ID_VIEW_WORKSPACE, m_wndWorkSpace->windowTitle())->setCheckable(true);
     addCommand(view, fw::ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
     view->addMenu(createApplicationLookMenu(view));
-    return view;
-}
-
-QMenu* CMainFrame::createDocumentViewMenu()
-{
-    QMenu* view = createTopMenu(QStringLiteral("&View"));
-    addCommand(view, fw::ID_VIEW_STATUS_BAR, QStringLiteral("&Status Bar"))->setCheckable(true);
     return view;
 }
 
@@ -148,22 +138,13 @@ QMenu* CMainFrame::createApplicationLookMenu(QWidget* parent)
 
 QMenu* CMainFrame::createWindowMenu()
 {
-    QMenu* window = createTopMenu(QStringLiteral("&Window"));
-    addCommand(window, fw::ID_WINDOW_NEW, QStringLiteral("&New Window"));
-    addCommand(window, fw::ID_WINDOW_CASCADE, QStringLiteral("&Cascade"));
-    addCommand(window, fw::ID_WINDOW_TILE_HORZ, QStringLiteral("&Tile"));
-    addCommand(window, fw::ID_WINDOW_ARRANGE, QStringLiteral("&Arrange Icons"));
+    QMenu* window = createMenu(QStringLiteral("&Window"),
+                               {{fw::ID_WINDOW_NEW, "&New Window"}, {fw::ID_WINDOW_CASCADE, "&Cascade"},
+                                {fw::ID_WINDOW_TILE_HORZ, "&Tile"}, {fw::ID_WINDOW_ARRANGE, "&Arrange Icons"}});
     // The open windows, then the window list.
     QAction* windows = addCommand(window, ID_WINDOW_MANAGER, QStringLiteral("&Windows..."));
     new fw::WindowListMenu(window, windows, *this);
     return window;
-}
-
-QMenu* CMainFrame::createHelpMenu(const QString& aboutText)
-{
-    QMenu* help = createTopMenu(QStringLiteral("&Help"));
-    addCommand(help, fw::ID_APP_ABOUT, aboutText);
-    return help;
 }
 
 void CMainFrame::createAccelerators()

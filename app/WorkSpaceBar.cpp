@@ -53,6 +53,7 @@ CWorkSpaceBar::CWorkSpaceBar(CMIRANTUApp& app, fw::MdiFrame& frame, int controlI
     m_tree->setFrameShape(QFrame::NoFrame);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
     setWidget(new TreeFrame(m_tree, this));
+    widget()->setFocusProxy(m_tree);
     setMinimumWidth(160);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &CWorkSpaceBar::OnSelectionChanged);
     m_tree->viewport()->installEventFilter(this);

@@ -6,9 +6,8 @@
 #include "CMIRANTUDoc.h"
 #include "Document.h"
 #include "MainFrame.h"
+#include "MenuTexts.h"
 
-#include <QAction>
-#include <QMenu>
 #include <vector>
 
 namespace fcs::test {
@@ -24,26 +23,6 @@ class FrameFixture : public AppFixture {
 protected:
     CMainFrame& frame() { return *static_cast<CMainFrame*>(context->theApp.mainWindow()); }
     CMIRANTUDoc* activeSelection() { return dynamic_cast<CMIRANTUDoc*>(frame().activeDocument()); }
-
-    // "id text" of every item of a menu ("-" for a separator, a popup as "title{items}"),
-    // with the keys an item shows after a tab, as the menu resource writes them.
-    static QStringList describe(const QMenu* menu)
-    {
-        QStringList items;
-        for (QAction* a : menu->actions()) {
-            if (!a->isVisible())
-                continue;
-            if (a->isSeparator())
-                items << "-";
-            else if (a->menu())
-                items << a->text() + "{" + describe(a->menu()).join("|") + "}";
-            else
-                items << QString("%1 %2%3")
-                             .arg(fw::CommandRouter::commandId(a))
-                             .arg(a->text(), a->shortcut().isEmpty() ? QString() : "\t" + a->shortcut().toString());
-        }
-        return items;
-    }
 };
 
 } // namespace fcs::test

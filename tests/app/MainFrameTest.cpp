@@ -15,6 +15,7 @@
 #include "WinPath.h"
 #include "WorkSpaceBar.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -22,19 +23,15 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 using fcs::test::FrameFixture;
 using fcs::test::HintRecorder;
 
 class MainFrameTest : public FrameFixture {
 protected:
-    QStringList menuBarTitles()
-    {
-        QStringList titles;
-        for (QAction* a : frame().menuBar()->actions())
-            titles << a->text();
-        return titles;
-    }
+    QStringList menuBarTitles() { return fcs::test::menuBarTitles(frame()); }
+    static QStringList describe(const QMenu* menu) { return fcs::test::describeMenu(menu); }
     void closeAllSelections()
     {
         context->theApp.CloseAllDocuments();
@@ -315,6 +312,32 @@ TEST_F(MainFrameTest, ShortcutsWorkOnTheSelectionOpenedAtStart)
     EXPECT_EQ(reread.m_nSeriesId, 3);
 }
 
+TEST_F(MainFrameTest, NextAndPreviousPaneMoveTheFocusBetweenTreeAndSelections)
+{
+    ASSERT_TRUE(start());
+    ASSERT_TRUE(frame().router().execute(fw::ID_FILE_NEW));
+    ASSERT_TRUE(frame().tabGroups()->newGroup(fw::MdiTabGroups::Alignment::Vertical));
+    frame().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame()));
+    const auto focusIn = [](QWidget* w) {
+        return QTest::qWaitFor([w] { return QApplication::focusWidget() && w->isAncestorOf(QApplication::focusWidget()); }, 1000);
+    };
+    fw::ChildFrame* second = frame().activeFrame();
+    fw::ChildFrame* first = frame().tabGroups()->currentFrame(frame().tabGroups()->group(0));
+    second->widget()->setFocus();
+    ASSERT_TRUE(focusIn(second));
+    QTest::keyClick(&frame(), Qt::Key_F6);   // from the last group round to the tree
+    EXPECT_TRUE(focusIn(frame().workspaceBar()));
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(frame().workspaceBar()->tree()));
+    QTest::keyClick(&frame(), Qt::Key_F6);
+    EXPECT_TRUE(focusIn(first));
+    EXPECT_EQ(frame().activeFrame(), first);
+    QTest::keyClick(&frame(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(focusIn(frame().workspaceBar()));
+    QTest::keyClick(&frame(), Qt::Key_F6, Qt::ShiftModifier);
+    EXPECT_TRUE(focusIn(second));
+}
+
 TEST_F(MainFrameTest, TheArrangementOfTabsAndPanesComesBackAtTheNextStart)
 {
     const QString north = savedSelection("north"), south = savedSelection("south");
@@ -322,6 +345,7 @@ TEST_F(MainFrameTest, TheArrangementOfTabsAndPanesComesBackAtTheNextStart)
     ASSERT_NE(context->theApp.OpenDocumentFile(south), nullptr);
     ASSERT_TRUE(frame().tabGroups()->newGroup(fw::MdiTabGroups::Alignment::Vertical));
     frame().addDockWidget(Qt::RightDockWidgetArea, frame().workspaceBar());
+    frame().workspaceBar()->setAutoHide(true);
     ASSERT_TRUE(frame().close());
     stop();
 
@@ -335,6 +359,7 @@ TEST_F(MainFrameTest, TheArrangementOfTabsAndPanesComesBackAtTheNextStart)
     EXPECT_EQ(frame().activeDocument()->GetPathName(), south);
     EXPECT_EQ(context->theApp.docTemplate()->documents().size(), 2u);   // no extra new selection
     EXPECT_EQ(frame().dockWidgetArea(frame().workspaceBar()), Qt::RightDockWidgetArea);
+    EXPECT_TRUE(frame().workspaceBar()->isAutoHide());
     EXPECT_TRUE(messageTexts().isEmpty());
 
     // A file named on the command line opens alone.

@@ -1,5 +1,7 @@
 #include "CaptionBar.h"
 
+#include "Band.h"
+
 #include <QPainter>
 
 namespace fw {
@@ -26,12 +28,7 @@ QSize CaptionBar::sizeHint() const
 void CaptionBar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    QLinearGradient band(0, 0, 0, height());
-    band.setColorAt(0, palette().window().color().darker(104));
-    band.setColorAt(1, palette().window().color().darker(114));
-    p.fillRect(rect(), band);
-    p.setPen(palette().mid().color());
-    p.drawLine(0, height() - 1, width(), height() - 1);
+    PaintBand(p, *this, palette().window().color().darker(104), palette().window().color().darker(114));
     if (!m_text.isEmpty()) {
         p.setPen(palette().windowText().color());
         p.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, m_text);

@@ -1,5 +1,6 @@
 #include "DockingPane.h"
 
+#include "Band.h"
 #include "SideTab.h"
 
 #include <QApplication>
@@ -83,12 +84,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        QLinearGradient band(0, 0, 0, height());
-        band.setColorAt(0, palette().window().color().lighter(104));
-        band.setColorAt(1, palette().window().color().darker(108));
-        p.fillRect(rect(), band);
-        p.setPen(palette().mid().color());
-        p.drawLine(0, height() - 1, width(), height() - 1);
+        PaintBand(p, *this, palette().window().color().lighter(104), palette().window().color().darker(108));
     }
 };
 

@@ -5,6 +5,7 @@
 
 #include "DockingPane.h"
 #include "EditCommands.h"
+#include "MenuTexts.h"
 #include "SideTab.h"
 #include "WindowListDialog.h"
 #include "WindowListMenu.h"
@@ -23,13 +24,7 @@ using fcs::test::TestDocument;
 class MainWindowTest : public fcs::test::FrameworkAppFixture {
 protected:
     fw::MdiFrame& frame() { return *app.mainWindow(); }
-    QStringList menuBarTitles()
-    {
-        QStringList titles;
-        for (QAction* a : frame().menuBar()->actions())
-            titles << a->text();
-        return titles;
-    }
+    QStringList menuBarTitles() { return fcs::test::menuBarTitles(frame()); }
     void showActive()
     {
         frame().show();
