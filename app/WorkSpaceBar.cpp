@@ -64,6 +64,13 @@ CWorkSpaceBar::CWorkSpaceBar(CMIRANTUApp& app, fw::MdiFrame& frame, int controlI
     FillTree(*m_app.m_pProductDb);
 }
 
+CWorkSpaceBar::~CWorkSpaceBar()
+{
+    // The tree goes with the pane's children: it must not notify a pane half gone.
+    disconnect(m_tree, nullptr, this, nullptr);
+    m_tree->viewport()->removeEventFilter(this);
+}
+
 void CWorkSpaceBar::FillTree(CMdbConnection& productDb)
 {
     CMdbRecordset first(productDb);   // the tree's first recordset reads nothing

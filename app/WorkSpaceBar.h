@@ -23,6 +23,7 @@ public:
     // The pane of `frame`, captioned with text 1240 of the working language; the tree is
     // filled from the application's product database (empty without one).
     CWorkSpaceBar(CMIRANTUApp& app, fw::MdiFrame& frame, int controlId);
+    ~CWorkSpaceBar() override;
 
     QTreeWidget* tree() const { return m_tree; }
     // Tree notifications: a changed selection, a click anywhere in the tree.

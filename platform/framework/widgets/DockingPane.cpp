@@ -102,7 +102,11 @@ DockingPane::DockingPane(const QString& caption, int controlId, QMainWindow* mai
     updateButtons();
 }
 
-DockingPane::~DockingPane() = default;
+DockingPane::~DockingPane()
+{
+    // The focus moving while the pane's children go must not reach a pane half gone.
+    disconnect(qApp, nullptr, this, nullptr);
+}
 
 QWidget* DockingPane::makeTitleBar(const QString& caption)
 {

@@ -42,7 +42,7 @@ QMdiArea* MdiTabGroups::addGroup(int index)
     area->setAccessibleName(QStringLiteral("Documents"));
     m_splitter->insertWidget(index, area);
     m_groups.insert(m_groups.begin() + index, area);
-    connect(area, &QMdiArea::subWindowActivated, this,
+    connect(area, &QMdiArea::subWindowActivated, &m_receiver,
             [this, area](QMdiSubWindow* window) { onSubWindowActivated(area, window); });
     if (auto* bar = area->findChild<QTabBar*>()) {
         bar->setExpanding(false);   // a lone tab keeps its own width
@@ -101,8 +101,19 @@ MdiTabGroups* MdiTabGroups::containing(const QWidget* widget)
 void MdiTabGroups::setCurrent(QMdiArea* area, ChildFrame* frame)
 {
     m_current[area] = frame;
+    watch(frame);
+}
+
+void MdiTabGroups::watch(ChildFrame* frame)
+{
     // A frame that goes may leave its group empty.
-    connect(frame, &QObject::destroyed, this, &MdiTabGroups::scheduleTidy, Qt::UniqueConnection);
+    if (!m_watched.insert(frame).second)
+        return;
+    const QObject* watched = frame;
+    connect(frame, &QObject::destroyed, &m_receiver, [this, watched] {
+        m_watched.erase(watched);
+        scheduleTidy();
+    });
 }
 
 QList<ChildFrame*> MdiTabGroups::frames() const

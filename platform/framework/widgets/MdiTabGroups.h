@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <map>
+#include <set>
 #include <vector>
 
 class QMdiArea;
@@ -96,6 +97,7 @@ private:
     void scheduleTidy();
     void setAlignment(Alignment alignment);
     void setCurrent(QMdiArea* area, ChildFrame* frame);
+    void watch(ChildFrame* frame);
     void equaliseSizes();
     bool tabBarEvent(QTabBar* bar, QEvent* event);
 
@@ -111,6 +113,12 @@ private:
     QTabBar* m_dragBar = nullptr;
     QPoint m_pressPos;
     bool m_draggedOff = false;
+
+    // The frames whose end is watched (to tidy the groups up after them).
+    std::set<const QObject*> m_watched;
+    // The receiver of the areas' and frames' signals. Declared last, it goes first: the
+    // areas and frames, destroyed with this widget's children, find nobody to tell.
+    QObject m_receiver;
 };
 
 } // namespace fw
