@@ -144,7 +144,8 @@ void DockingPane::setSmallIcon(const QIcon& icon)
 void DockingPane::updateButtons()
 {
     const QColor text = palette().windowText().color();
-    m_pinButton->setChecked(!m_autoHide);
+    // Ticked while the pane is auto-hidden, as its name says.
+    m_pinButton->setChecked(m_autoHide);
     m_pinButton->setEnabled(!isFloating());
     m_pinButton->setIcon(glyph(m_autoHide ? Glyph::Unpinned : Glyph::Pin, text));
     m_floatButton->setIcon(glyph(isFloating() ? Glyph::Dock : Glyph::Float, text));

@@ -164,8 +164,10 @@ TEST_F(MainWindowTest, ADockingPaneFloatsAutoHidesAndClosesThroughItsButtons)
     pane->show();
     ASSERT_TRUE(pane->isVisible());
 
+    EXPECT_FALSE(pane->autoHideButton()->isChecked());
     pane->autoHideButton()->click();
     EXPECT_TRUE(pane->isAutoHide());
+    EXPECT_TRUE(pane->autoHideButton()->isChecked());   // its ticked state is what its name says
     EXPECT_FALSE(pane->isVisible());
     ASSERT_NE(pane->sideTab(), nullptr);
     EXPECT_TRUE(pane->sideTab()->isVisible());
@@ -181,6 +183,7 @@ TEST_F(MainWindowTest, ADockingPaneFloatsAutoHidesAndClosesThroughItsButtons)
     EXPECT_TRUE(pane->isAutoHide());
     pane->autoHideButton()->click();
     EXPECT_FALSE(pane->isAutoHide());
+    EXPECT_FALSE(pane->autoHideButton()->isChecked());
     EXPECT_TRUE(pane->isVisible());
     EXPECT_FALSE(pane->sideTab()->isVisible());
 
