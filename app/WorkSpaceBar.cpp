@@ -43,7 +43,7 @@ private:
 } // namespace
 
 CWorkSpaceBar::CWorkSpaceBar(CMIRANTUApp& app, fw::MdiFrame& frame, int controlId)
-    : fw::DockingPane(g_Language.GetText(fcs::text::TreePaneCaption), controlId, &frame), m_app(app),
+    : fw::DockingPane(WorkingLanguageText(fcs::text::TreePaneCaption), controlId, &frame), m_app(app),
       m_frame(frame), m_tree(new QTreeWidget)
 {
     m_tree->setObjectName(QStringLiteral("tree%1").arg(IDC_TREE));
