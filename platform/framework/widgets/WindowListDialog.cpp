@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -22,7 +23,8 @@ WindowListDialog::WindowListDialog(MdiFrame& frame, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Windows"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_list->setAccessibleName(QStringLiteral("Select window"));
+    auto* label = new QLabel(QStringLiteral("Select &window:"), this);
+    label->setBuddy(m_list);
     auto* buttons = new QVBoxLayout;
     m_activate = new QPushButton(QStringLiteral("&Activate"), this);
     auto* ok = new QPushButton(QStringLiteral("&OK"), this);
@@ -31,8 +33,11 @@ WindowListDialog::WindowListDialog(MdiFrame& frame, QWidget* parent)
     for (QPushButton* b : {m_activate, ok, m_save, m_close})
         buttons->addWidget(b);
     buttons->addStretch();
+    auto* listColumn = new QVBoxLayout;
+    listColumn->addWidget(label);
+    listColumn->addWidget(m_list, 1);
     auto* layout = new QHBoxLayout(this);
-    layout->addWidget(m_list, 1);
+    layout->addLayout(listColumn, 1);
     layout->addLayout(buttons);
     resize(460, 300);
 
