@@ -1,12 +1,16 @@
 // The series and model tree: its items from the product database, and what choosing one
-// does to the active selection.
+// does to the active selection and its form.
 #include "FrameFixture.h"
 
+#include "CMIRANTUView.h"
+#include "ChildFrame.h"
 #include "DocumentHints.h"
 #include "MdbConnection.h"
 #include "SqliteFixture.h"
 #include "WorkSpaceBar.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -135,5 +139,38 @@ TEST_F(WorkSpaceBarTest, ChoosingSetsTheActiveSelectionAndSendsHint1230)
     EXPECT_EQ(app.g_pActiveDoc, nullptr);
     click(item("Arvena"));
     EXPECT_EQ(app.g_pActiveDoc, nullptr);
+    EXPECT_TRUE(messageTexts().isEmpty());
+}
+
+TEST_F(WorkSpaceBarTest, ClickingASeriesLoadsItsVersionsAndSpeedsIntoTheSelectionForm)
+{
+    ASSERT_TRUE(start());
+    auto* form = dynamic_cast<CMIRANTUView*>(frame().activeFrame()->view());
+    ASSERT_NE(form, nullptr);
+    const auto texts = [form](int comboId) {
+        QStringList items;
+        const QComboBox* combo = form->controlAs<QComboBox>(comboId);
+        for (int i = 0; combo && i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    };
+    const QStringList fixedSpeeds = {"Velocità minima", "Velocità massima", "Velocità media",
+                                     "Minima, media e massima", "Tutte le velocità"};
+    const struct {
+        const char* series;
+        QStringList versions;
+        QStringList speeds;
+    } cases[] = {
+        {"Borea", {"A parete, solo 2 tubi", "Orizzontale canalizzabile", "Verticale con mobile"}, fixedSpeeds},
+        {"Cendra EC 0-10V", {"Orizzontale canalizzabile", "Verticale da incasso"},
+         fixedSpeeds + QStringList{"m3/h", "1V 2V...9.5V 10V"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.series);
+        click(item(c.series));
+        EXPECT_EQ(form->controlAs<QLabel>(1103)->text(), c.series);
+        EXPECT_EQ(texts(1153), c.versions);
+        EXPECT_EQ(texts(1155), c.speeds);
+    }
     EXPECT_TRUE(messageTexts().isEmpty());
 }
