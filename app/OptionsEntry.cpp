@@ -1,10 +1,10 @@
 #include "OptionsEntry.h"
 
-#include "Services.h"
+#include "MirantuApp.h"
+#include "OptionsDlg.h"
 
-void RunOptionsDialog(CMIRANTUApp&, QWidget*)
+void RunOptionsDialog(CMIRANTUApp& app, QWidget* parent)
 {
-    // The options dialog has not been built into this version yet.
-    fw::AfxMessageBox(QStringLiteral("The options dialog is not available in this version."),
-                      fw::MB_OK | fw::MB_ICONINFORMATION);
+    COptionsDlg dialog(app.profile(), app.m_pLanguageDb, parent);
+    dialog.exec();
 }

@@ -147,10 +147,12 @@ TEST_F(MainFrameTest, ExportToExcelSendsHint1234ToTheActiveSelection)
     EXPECT_EQ(recorder.hints, std::vector<long>({HINT_EXPORT_EXCEL}));
     doc->RemoveView(&recorder);
 
-    // Without a selection window the main frame takes it, and there is nothing to send to.
+    // Without a selection window the main frame takes it, and there is nothing to send to:
+    // no workbook is written and nothing is said.
     closeAllSelections();
+    const QStringList said = messageTexts();
     EXPECT_TRUE(router.execute(ID_EXPORT_TO_EXCEL));
-    EXPECT_TRUE(messageTexts().isEmpty());
+    EXPECT_EQ(messageTexts(), said);
 }
 
 TEST_F(MainFrameTest, TheTabMenusOfferOnlyTheAllowedGroupOperations)
