@@ -11,6 +11,7 @@
 // their own. The form keeps the air and water entries itself (they become document values
 // when a selection is calculated); the other values are exchanged with the document.
 #include "CurveCoefficients.h"
+#include "FormConditions.h"
 #include "FormView.h"
 #include "InputFormContext.h"
 
@@ -31,18 +32,8 @@ public:
     // The command of the form's accelerator table: Enter moves the focus to the next control.
     static constexpr int ID_NEXT_CONTROL = 32871;
 
-    // The air and water entries of the form (edits 1124, 1126, 1073, 1083, 1078, 1070,
-    // 1071, 1072), in the units and modes shown beside them.
-    struct ConditionEntries {
-        double summerAirTemp = 27.0;
-        double summerHumidity = 19.0;
-        double summerWaterIn = 7.0;
-        double summerWaterOut = 12.0;
-        double winterAirTemp = 20.0;
-        double winterHumidity = 80.0;
-        double winterWaterIn = 50.0;
-        double winterWaterOut = 40.0;
-    };
+    // The air and water entries of the form, in the units and modes shown beside them.
+    using ConditionEntries = ::ConditionEntries;
 
     explicit CMIRANTUView(InputFormContext context = {}, QWidget* parent = nullptr);
     ~CMIRANTUView() override;
