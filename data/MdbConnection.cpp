@@ -76,6 +76,7 @@ bool CMdbConnection::Open(const QString& path, const QString& password, const QS
 
 void CMdbConnection::Close()
 {
+    m_statements.clear();
     if (m_db) {
         sqlite3_close_v2(m_db);
         m_db = nullptr;

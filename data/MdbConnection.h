@@ -7,6 +7,7 @@
 // with the database password in it; SQLite has no password, so the password is accepted
 // and not applied.
 #include "MdbErrors.h"
+#include "StatementCache.h"
 
 #include <QString>
 
@@ -40,9 +41,13 @@ public:
 
     // The SQLite handle, null while closed. Used by CMdbRecordset.
     sqlite3* Handle() const { return m_db; }
+    // The statements prepared on this connection, kept per SQL text until it closes. Used by
+    // CMdbRecordset.
+    mdb::StatementCache& Statements() { return m_statements; }
 
 private:
     sqlite3* m_db = nullptr;
+    mdb::StatementCache m_statements;
     QString m_connectionString;
     AdoErrorInfo m_lastError;
 };

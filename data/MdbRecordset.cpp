@@ -4,6 +4,7 @@
 #include "MdbCriteria.h"
 #include "Services.h"
 #include "SqliteValues.h"
+#include "StatementCache.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -22,15 +23,6 @@ struct StatementDeleter {
     void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
-
-// Only blanks and semicolons follow the statement.
-bool onlyEndOfStatement(const char* tail)
-{
-    for (; tail && *tail; ++tail)
-        if (*tail != ';' && *tail != ' ' && *tail != '\t' && *tail != '\r' && *tail != '\n')
-            return false;
-    return true;
-}
 
 QString quotedIdentifier(const QString& name)
 {
@@ -125,18 +117,12 @@ bool CMdbRecordset::OpenSql(const QString& sql, const std::vector<Variant>& para
 bool CMdbRecordset::openRows(const QString& sql, const std::vector<Variant>& parameters, const QString& tableName)
 {
     sqlite3* db = m_connection.Handle();
-    const QByteArray text = sql.toUtf8();
-    sqlite3_stmt* raw = nullptr;
-    const char* tail = nullptr;
-    if (sqlite3_prepare_v2(db, text.constData(), static_cast<int>(text.size()), &raw, &tail) != SQLITE_OK)
-        return refuse(QString::fromUtf8(sqlite3_errmsg(db)));
-    Statement stmt(raw);
-    if (!raw)
-        return refuse(QStringLiteral("no statement in the SQL text"));
-    if (!onlyEndOfStatement(tail))
-        return refuse(QStringLiteral("more than one statement in the SQL text"));
-    if (!sqlite3_stmt_readonly(raw) || sqlite3_column_count(raw) == 0)
-        return refuse(QStringLiteral("the SQL text is not a query"));
+    QString error;
+    std::shared_ptr<mdb::PreparedQuery> prepared = m_connection.Statements().query(db, sql.toUtf8(), &error);
+    if (!prepared)
+        return refuse(error);
+    mdb::QueryUse query(std::move(prepared));
+    sqlite3_stmt* raw = query->stmt;
     const int expected = sqlite3_bind_parameter_count(raw);
     if (expected != static_cast<int>(parameters.size()))
         return refuse(QStringLiteral("the SQL text takes %1 parameters, %2 given").arg(expected).arg(parameters.size()));
@@ -145,12 +131,9 @@ bool CMdbRecordset::openRows(const QString& sql, const std::vector<Variant>& par
             return refuse(QStringLiteral("parameter %1 has a type that cannot be bound").arg(i + 1));
 
     auto result = std::make_unique<Result>();
-    const int columns = sqlite3_column_count(raw);
-    std::vector<mdb::ColumnKind> kinds;
-    for (int c = 0; c < columns; ++c) {
-        result->names << QString::fromUtf8(sqlite3_column_name(raw, c));
-        kinds.push_back(mdb::columnKindOf(sqlite3_column_decltype(raw, c)));
-    }
+    result->names = query->names;
+    const std::vector<mdb::ColumnKind>& kinds = query->kinds;
+    const int columns = static_cast<int>(kinds.size());
     try {
         for (;;) {
             const int rc = sqlite3_step(raw);
@@ -165,6 +148,7 @@ bool CMdbRecordset::openRows(const QString& sql, const std::vector<Variant>& par
             result->rows.push_back(std::move(row));
         }
     } catch (const ComError& e) {
+        query.reset();
         m_lastError = e.Description();
         m_failureShown = true;
         ShowComError(e);

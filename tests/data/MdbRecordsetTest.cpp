@@ -154,6 +154,49 @@ TEST_F(MdbRecordset, AnErrorWhileReadingIsShownAsAComError)
     }
 }
 
+TEST_F(MdbRecordset, AnSqlTextIsPreparedOnceAndRunsAgainWithItsNewValues)
+{
+    const QString sql = QStringLiteral("SELECT IDVERSIONE FROM VERSIONE WHERE IDSERIE = ? ORDER BY IDVERSIONE");
+    const int before = db.Statements().size();
+    const auto ids = [&](CMdbRecordset& rs) {
+        QList<int> list;
+        for (rs.MoveFirst(); !rs.IsEOF(); rs.MoveNext())
+            list << rs.GetFieldValue(0).toInt();
+        return list;
+    };
+    CMdbRecordset first(db);
+    CMdbRecordset second(db);
+    ASSERT_TRUE(first.OpenSql(sql, {Variant::fromInt(1)}));
+    ASSERT_TRUE(second.OpenSql(sql, {Variant::fromInt(2)}));
+    EXPECT_EQ(ids(first), (QList<int>{1, 2, 5}));
+    EXPECT_EQ(ids(second), (QList<int>{3, 4}));
+    ASSERT_TRUE(first.OpenSql(sql, {Variant::fromInt(2)}));
+    EXPECT_EQ(ids(first), (QList<int>{3, 4}));
+    EXPECT_EQ(db.Statements().size(), before + 1);
+    // Too few values: refused, and the statement serves the next open as before.
+    EXPECT_FALSE(first.OpenSql(sql));
+    ASSERT_TRUE(first.OpenSql(sql, {Variant::fromInt(1)}));
+    EXPECT_EQ(ids(first), (QList<int>{1, 2, 5}));
+    db.Close();
+    EXPECT_EQ(db.Statements().size(), 0);
+}
+
+TEST_F(MdbRecordset, AStatementStoppedByAnErrorServesTheNextOpen)
+{
+    fcs::test::CreateSqliteDatabase(ws.filePath("bad.mdb"), "CREATE TABLE T (A INTEGER, B REAL); INSERT INTO T VALUES (1, 1), (2, 'x'), (3, 3);");
+    CMdbConnection bad;
+    ASSERT_TRUE(bad.Open(ws.filePath("bad.mdb")));
+    CMdbRecordset rs(bad);
+    const QString sql = QStringLiteral("SELECT A, B FROM T WHERE A <> ? ORDER BY A");
+    EXPECT_FALSE(rs.OpenSql(sql, {Variant::fromInt(3)}));   // stops at the text in row 2
+    ASSERT_EQ(shown().size(), 1u);
+    ASSERT_TRUE(rs.OpenSql(sql, {Variant::fromInt(2)}));
+    QList<double> b;
+    for (; !rs.IsEOF(); rs.MoveNext())
+        b << rs.GetFieldValue(1).toDouble();
+    EXPECT_EQ(b, (QList<double>{1.0, 3.0}));
+}
+
 TEST_F(MdbRecordset, AFailedOpenIsReportedOnceWhenTheCallerAsks)
 {
     CMdbRecordset rs(db);
