@@ -1,5 +1,6 @@
 #include "SelectionTemplate.h"
 
+#include "AppContext.h"
 #include "CMIRANTUDoc.h"
 #include "CInputTabView.h"
 #include "CResultTabView.h"
@@ -17,6 +18,10 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
 {
     InputFormContext context;
     context.productDb = app.m_pProductDb;
+    context.priceDb = app.m_pPriceDb;
+    // The coil library's entry that the application holds (tests may replace it).
+    if (AppContext::exists())
+        context.calculateCoil = AppContext::current().coil.calculateCoil;
     // The pages of a selection window, tab by tab. A page without a maker is an empty view
     // of the selection.
     context.pages.results = [&app] {

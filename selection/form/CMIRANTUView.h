@@ -115,8 +115,14 @@ private:
     // The factor of the capacity unit now shown, noted for the next change.
     void NoteCapacityUnitShown();
 
-    // What CALCOLA runs once the entries are in the document and a series is chosen.
+    // What CALCOLA runs once the entries are in the document and a series is chosen: both
+    // passes, the results page and the hints of the passes.
     void CalculateSelection(CMIRANTUDoc& doc);
+    // One pass of the calculation over the coils of `coilType` (CoilType), with the required
+    // minimum of the capacity unit shown, whose factor the form then remembers.
+    void CalculatePass(int coilType);
+    // The air and water entries with the units and modes chosen beside them.
+    FormConditions CurrentFormConditions() const;
 
     InputFormContext m_context;
     ConditionEntries m_entries;

@@ -1,8 +1,13 @@
 // CMIRANTUView::OnCalcola: CALCOLA. The form's entries go into the document; with a series
-// chosen, the calculation then runs over it.
+// chosen, the cooling pass runs, then the heating pass in winter-and-summer mode.
 #include "CMIRANTUView.h"
 
+#include "CDemoTab.h"
 #include "CMIRANTUDoc.h"
+#include "DAOCombo.h"
+#include "DocumentHints.h"
+#include "StoredChangeWatch.h"
+#include "UOMCombo.h"
 
 #include <QLabel>
 
@@ -26,7 +31,45 @@ void CMIRANTUView::OnCalcola()
     CalculateSelection(*doc);
 }
 
-// The calculation of the selection: the result lists emptied, the cooling pass, the results
-// page shown with hint 1224, the heating pass in winter-and-summer mode, hint 1233. Not
-// built yet: the document keeps its results.
-void CMIRANTUView::CalculateSelection(CMIRANTUDoc&) {}
+void CMIRANTUView::CalculateSelection(CMIRANTUDoc& doc)
+{
+    // The results, the conditions in °C and the model calculated last are stored in the file.
+    StoredChangeWatch watch(doc);
+    doc.m_coolingNames = {};
+    doc.m_coolingResults = {};
+    doc.m_heatingNames = {};
+    doc.m_heatingResults = {};
+    CalculatePass(kCoolingCoil);
+    m_tab->SetActiveTab(0);
+    broadcast(HINT_COOLING_DONE);
+    if (doc.m_bWinterAndSummer)
+        CalculatePass(kHeatingCoil);
+    broadcast(HINT_HEATING_DONE);
+    m_tab->repaint();
+}
+
+void CMIRANTUView::CalculatePass(int coilType)
+{
+    CMIRANTUDoc* doc = activeDocument();
+    if (!doc || !m_context.productDb || !m_context.calculateCoil)
+        return;
+    // The capacity unit's factor (0 with none selected) also serves the next unit change.
+    const double factor = m_capacityUnit->SelectedFactor();
+    m_dRememberedCapacityFactor = factor;
+    const PassInputs in{*m_context.productDb, m_context.priceDb, m_context.calculateCoil, CurrentFormConditions(),
+                        m_curveCoefficients};
+    ::CalculatePass(in, *doc, coilType, RequiredCapacityKw(doc->m_dMinCapacity, factor));
+}
+
+FormConditions CMIRANTUView::CurrentFormConditions() const
+{
+    FormConditions form;
+    form.entries = m_entries;
+    form.summerAirUnit = m_summerAirUnit->currentIndex();
+    form.summerWaterUnit = m_summerWaterUnit->currentIndex();
+    form.winterAirUnit = m_winterAirUnit->currentIndex();
+    form.winterWaterUnit = m_winterWaterUnit->currentIndex();
+    form.summerHumidityMode = m_summerHumidityMode->currentIndex();
+    form.winterHumidityMode = m_winterHumidityMode->currentIndex();
+    return form;
+}

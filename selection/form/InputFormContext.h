@@ -1,8 +1,10 @@
 #pragma once
-// What the input form takes from the program that makes it: the product database, how its
-// three pages are made, and where the active selection is announced. The program fills it
-// when its selection template makes a form (a default context gives empty pages and no
-// database, as in tests of the form alone).
+// What the input form takes from the program that makes it: the product and price databases
+// and the coil library that CALCOLA uses, how its three pages are made, and where the active
+// selection is announced. The program fills it when its selection template makes a form (a
+// default context gives empty pages and no database, as in tests of the form alone).
+#include "CalculatePass.h"
+
 #include <QString>
 #include <functional>
 
@@ -27,6 +29,9 @@ struct InputFormPages {
 
 struct InputFormContext {
     CMdbConnection* productDb = nullptr;   // borrowed; may be null
+    CMdbConnection* priceDb = nullptr;     // borrowed; null or closed: the results carry no prices
+    // The coil library's calculation entry; unset: CALCOLA calculates nothing.
+    CalculateCoilFunction calculateCoil = nullptr;
     InputFormPages pages;
     // The form of `doc` became active: `doc` is now the current selection.
     std::function<void(CMIRANTUDoc* doc)> setActiveDocument;

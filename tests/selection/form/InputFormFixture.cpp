@@ -30,10 +30,13 @@ long RecordingPage::count(long hint) const
 InputFormTest::InputFormTest()
 {
     EXPECT_TRUE(product.Open(SampleDatabase("fcsorvane.mdb")));
+    EXPECT_TRUE(price.Open(SampleDatabase("przinfo.mdb")));
     EXPECT_TRUE(language.Open(SampleDatabase("language.mdb")));
     SetWorkingLanguage(&workingLanguage);
     EXPECT_TRUE(workingLanguage.Load(QStringLiteral("Italiano"), language));
     context.productDb = &product;
+    context.priceDb = &price;
+    context.calculateCoil = &CalculateCoil;
     context.pages.results = [] { return new RecordingPage; };
     context.pages.chosenModels = [] { return new RecordingPage; };
     context.pages.offer = [] { return new RecordingPage; };

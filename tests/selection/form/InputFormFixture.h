@@ -72,6 +72,7 @@ protected:
     TempWorkspace workspace;
     ScopedRecordingServices services;
     CMdbConnection product;
+    CMdbConnection price;
     CMdbConnection language;
     // The working-language table of the forms (Italian unless a test loads another).
     CLanguage workingLanguage;

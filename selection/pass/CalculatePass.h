@@ -1,0 +1,46 @@
+#pragma once
+// One calculation pass of CALCOLA: every model of the selection's series (or the chosen
+// model), every coil of the pass's type for the selection's pipes, every speed of the speed
+// mode goes through the coil library; each candidate whose capacity reaches the required
+// minimum becomes a result record, completed from the product and price databases, and is
+// appended to the selection's list of that season, in the order found.
+//
+//     PassInputs in{productDb, &priceDb, &CalculateCoil, form, curves};
+//     const double kw = RequiredCapacityKw(doc.m_dMinCapacity, capacityUnitFactor);
+//     CalculatePass(in, doc, kCoolingCoil, kw);
+//     if (doc.m_bWinterAndSummer)
+//         CalculatePass(in, doc, kHeatingCoil, kw);
+//
+// A candidate the library refuses is passed over; the library's texts for air on the wrong
+// side of the water temperature (10019, 10020) are shown once per pass. A database error
+// shows the database error box and ends the pass; the records found before it stay.
+#include "FillCoilInput.h"
+#include "FormConditions.h"
+
+#include "CalcdllVUNA.h"
+
+#include <cstdint>
+
+class CMdbConnection;
+class SelectionContents;
+struct CurveCoefficients;
+
+// CalculateCoil of the coil library, or a replacement.
+using CalculateCoilFunction = int32_t (*)(const double* input, CoilValue* output, void* scratch);
+
+struct PassInputs {
+    CMdbConnection& productDb;
+    CMdbConnection* priceDb = nullptr;   // null or closed: no price is found (-1)
+    CalculateCoilFunction calculateCoil = nullptr;
+    FormConditions form;
+    CurveCoefficients& curves;           // loaded for each model and speed of a curve series
+};
+
+// The required minimum capacity in kW, for the comparison: `typed` in the unit whose factor
+// (W in one unit) is `unitFactor`, rounded to two decimals; a factor of -1 takes the typed
+// value as it is.
+double RequiredCapacityKw(double typed, double unitFactor);
+
+// One pass over the coils of `coilType` (kCoolingCoil: the summer list, kHeatingCoil: the
+// winter list), accepting candidates of at least `requiredKw`.
+void CalculatePass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw);
