@@ -82,3 +82,17 @@ void CMdbConnection::Close()
         m_db = nullptr;
     }
 }
+
+CMdbReadBatch::CMdbReadBatch(CMdbConnection& connection) : m_connection(connection)
+{
+    sqlite3* db = connection.Handle();
+    if (db && sqlite3_get_autocommit(db) && sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK)
+        m_db = db;
+}
+
+CMdbReadBatch::~CMdbReadBatch()
+{
+    // Only the transaction this batch began, on the database it began it on.
+    if (m_db && m_connection.Handle() == m_db && !sqlite3_get_autocommit(m_db))
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+}

@@ -51,3 +51,22 @@ private:
     QString m_connectionString;
     AdoErrorInfo m_lastError;
 };
+
+// One read transaction around a batch of queries on a connection: the database file is locked
+// once for the batch instead of once for every query, and every query of the batch sees the
+// same state of the file. Nothing happens on a closed connection or inside another batch.
+//
+//     CMdbReadBatch batch(productDb);
+//     ... many recordsets on productDb ...
+//     // the lock goes when the batch does
+class CMdbReadBatch {
+public:
+    explicit CMdbReadBatch(CMdbConnection& connection);
+    ~CMdbReadBatch();
+    CMdbReadBatch(const CMdbReadBatch&) = delete;
+    CMdbReadBatch& operator=(const CMdbReadBatch&) = delete;
+
+private:
+    CMdbConnection& m_connection;
+    sqlite3* m_db = nullptr;   // the handle the batch began on; null when it began none
+};

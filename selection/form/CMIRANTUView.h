@@ -19,6 +19,7 @@
 #include <array>
 
 class CComboDescrC;
+class CalculationSession;
 class CDAOCombo;
 class CDemoTab;
 class CMIRANTUDoc;
@@ -130,6 +131,8 @@ private:
     // The fan curves and limits of the model and speed a curve series is calculated at
     // (all 0 until loaded).
     CurveCoefficients m_curveCoefficients;
+    // The session of the CALCOLA under way; null between calculations.
+    CalculationSession* m_session = nullptr;
     double m_dRememberedCapacityFactor = -1.0;
     // The capacity unit shown (index and factor), so that a change converts from it.
     int m_nCapacityUnitShown = -1;

@@ -10,6 +10,7 @@
 #include "UOMCombo.h"
 
 #include <QLabel>
+#include <optional>
 
 void CMIRANTUView::OnCalcola()
 {
@@ -35,15 +36,18 @@ void CMIRANTUView::CalculateSelection(CMIRANTUDoc& doc)
 {
     // The results, the conditions in °C and the model calculated last are stored in the file.
     StoredChangeWatch watch(doc);
-    doc.m_coolingNames = {};
-    doc.m_coolingResults = {};
-    doc.m_heatingNames = {};
-    doc.m_heatingResults = {};
+    EmptyResultLists(doc);
+    // Both passes read the databases in one session.
+    std::optional<CalculationSession> session;
+    if (m_context.productDb)
+        session.emplace(*m_context.productDb, m_context.priceDb);
+    m_session = session ? &*session : nullptr;
     CalculatePass(kCoolingCoil);
     m_tab->SetActiveTab(0);
     broadcast(HINT_COOLING_DONE);
     if (doc.m_bWinterAndSummer)
         CalculatePass(kHeatingCoil);
+    m_session = nullptr;
     broadcast(HINT_HEATING_DONE);
     m_tab->repaint();
 }
@@ -58,7 +62,7 @@ void CMIRANTUView::CalculatePass(int coilType)
     m_dRememberedCapacityFactor = factor;
     const PassInputs in{*m_context.productDb, m_context.priceDb, m_context.calculateCoil, CurrentFormConditions(),
                         m_curveCoefficients};
-    ::CalculatePass(in, *doc, coilType, RequiredCapacityKw(doc->m_dMinCapacity, factor));
+    ::CalculatePass(in, *doc, coilType, RequiredCapacityKw(doc->m_dMinCapacity, factor), m_session);
 }
 
 FormConditions CMIRANTUView::CurrentFormConditions() const

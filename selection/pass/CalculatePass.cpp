@@ -15,6 +15,10 @@
 #include "SpeedLoop.h"
 
 #include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -40,6 +44,31 @@ enum ResultSlot : int {
 // A source the database refused: already reported, the pass ends.
 struct PassEnded {};
 
+} // namespace
+
+struct CalculationSession::State {
+    State(CMdbConnection& productDb, CMdbConnection* priceDb)
+        : productBatch(productDb), priceBatch(priceDb ? std::make_unique<CMdbReadBatch>(*priceDb) : nullptr)
+    {
+    }
+    CMdbReadBatch productBatch;
+    std::unique_ptr<CMdbReadBatch> priceBatch;
+    // Read once: the curve set of a model and speed (none: the speed has no curves), a noise
+    // value of a model (kind, speed, whole pressure), the price of a coil in a version.
+    std::map<std::pair<int32_t, int16_t>, std::optional<CurveCoefficients>> curveSets;
+    std::map<std::tuple<int32_t, int16_t, int16_t, double>, double> noise;
+    std::map<std::pair<int32_t, int32_t>, double> prices;
+};
+
+CalculationSession::CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb)
+    : m_state(std::make_unique<State>(productDb, priceDb))
+{
+}
+
+CalculationSession::~CalculationSession() = default;
+
+namespace {
+
 void Open(CMdbRecordset& rs, const QString& sql, const std::vector<Variant>& parameters)
 {
     rs.SetCursorLocation(mdb::adUseClient);
@@ -56,8 +85,8 @@ int Integer(const CMdbRecordset& rs, int column)
 
 class Pass {
 public:
-    Pass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw)
-        : m_in(in), m_doc(doc), m_heating(coilType == kHeatingCoil), m_coilType(coilType), m_requiredKw(requiredKw),
+    Pass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw, CalculationSession::State& read)
+        : m_in(in), m_doc(doc), m_read(read), m_heating(coilType == kHeatingCoil), m_coilType(coilType), m_requiredKw(requiredKw),
           m_names(m_heating ? doc.m_heatingNames : doc.m_coolingNames),
           m_results(m_heating ? doc.m_heatingResults : doc.m_coolingResults)
     {
@@ -114,7 +143,7 @@ private:
             }
             const auto speed = static_cast<int16_t>(i);
             CoilInput input{};
-            if (m_doc.m_nCurveSeries == 1 && !LoadCurveCoefficients(m_in.productDb, m_doc.m_nCurrentModelId, speed, m_in.curves)) {
+            if (m_doc.m_nCurveSeries == 1 && !LoadCurves(speed)) {
                 speeds.Next();
                 continue;
             }
@@ -177,8 +206,8 @@ private:
             const AirFlowConditions conditions{m_doc.m_dExternalPressure, m_doc.m_nFilterG4 != 0, m_doc.m_nFilterF6 != 0,
                                                m_doc.m_nPlenum != 0};
             noisePressure = m_doc.m_dExternalPressure + AccessoryPressureDrop(curves, conditions, flow);
-            r.SetDouble(kSlotInletNoise, LookupNoise(m_in.productDb, m_doc, kInletNoise, speed, noisePressure));
-            r.SetDouble(kSlotOutletNoise, LookupNoise(m_in.productDb, m_doc, kOutletNoise, speed, noisePressure));
+            r.SetDouble(kSlotInletNoise, Noise(kInletNoise, speed, noisePressure));
+            r.SetDouble(kSlotOutletNoise, Noise(kOutletNoise, speed, noisePressure));
         }
         if (curves.VOLT > 0)
             r.SetDouble(kSlotVoltage, curves.VOLT);
@@ -213,7 +242,7 @@ private:
         }
         r.Value(kSlotNoise) = Variant::missing();
         if (curveSeries)
-            r.SetDouble(kSlotNoise, LookupNoise(m_in.productDb, m_doc, kSoundPower, speed, noisePressure));
+            r.SetDouble(kSlotNoise, Noise(kSoundPower, speed, noisePressure));
         else if (ownColumns)
             r.SetDouble(kSlotNoise, coil.GetFieldValue(coil_column::kNoise + i).toDouble());
         const int32_t coilId = Integer(coil, coil_column::kId);
@@ -230,14 +259,55 @@ private:
         return r;
     }
 
+    // The session reads the databases inside one read batch, so what was read once for a model
+    // and speed (fan curves, noise) or for a coil (price) is what the database still holds.
+
+    // The curve coefficient set of the current model at `speed` into the form's set; false
+    // when the speed has none.
+    bool LoadCurves(int16_t speed)
+    {
+        const auto key = std::make_pair(m_doc.m_nCurrentModelId, speed);
+        const auto found = m_read.curveSets.find(key);
+        if (found == m_read.curveSets.end()) {
+            const bool loaded = LoadCurveCoefficients(m_in.productDb, m_doc.m_nCurrentModelId, speed, m_in.curves);
+            m_read.curveSets.emplace(key, loaded ? std::optional<CurveCoefficients>(m_in.curves) : std::nullopt);
+            return loaded;
+        }
+        if (!found->second) {
+            // As the loader leaves it for a speed without curves.
+            m_in.curves.k1 = m_in.curves.k2 = m_in.curves.k3 = m_in.curves.k4 = m_in.curves.k6 = CurveQuadratic{};
+            return false;
+        }
+        m_in.curves = *found->second;
+        return true;
+    }
+
+    // The current model's noise of `kind` at `speed` and `pressure` (compared as a whole number).
+    double Noise(int16_t kind, int16_t speed, double pressure)
+    {
+        const auto key = std::make_tuple(m_doc.m_nCurrentModelId, kind, speed, FormattedNumber(0, pressure));
+        const auto found = m_read.noise.find(key);
+        if (found != m_read.noise.end())
+            return found->second;
+        const double noise = LookupNoise(m_in.productDb, m_doc, kind, speed, pressure);
+        m_read.noise.emplace(key, noise);
+        return noise;
+    }
+
     // The list price of `coilId` in the selection's version; -1 without one.
     double Price(int32_t coilId)
     {
         if (!m_in.priceDb || !m_in.priceDb->IsOpen())
             return -1.0;
+        const auto key = std::make_pair(coilId, m_doc.m_nVersionId);
+        const auto found = m_read.prices.find(key);
+        if (found != m_read.prices.end())
+            return found->second;
         CMdbRecordset rs(*m_in.priceDb);
         Open(rs, kPriceSql, {Variant::fromInt(coilId), Variant::fromInt(m_doc.m_nVersionId), Variant::fromInt(kPricedBrand)});
-        return rs.IsEOF() ? -1.0 : rs.GetFieldValue(0).toDouble();
+        const double price = rs.IsEOF() ? -1.0 : rs.GetFieldValue(0).toDouble();
+        m_read.prices.emplace(key, price);
+        return price;
     }
 
     // A refused candidate: its code's text when the air is on the wrong side of the water
@@ -257,6 +327,7 @@ private:
 
     const PassInputs& m_in;
     SelectionContents& m_doc;
+    CalculationSession::State& m_read;
     const bool m_heating;
     const int m_coilType;
     const double m_requiredKw;
@@ -275,9 +346,23 @@ double RequiredCapacityKw(double typed, double unitFactor)
     return RoundValue(2, unitFactor * typed / 1000.0);
 }
 
-void CalculatePass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw)
+void EmptyResultLists(SelectionContents& doc)
 {
-    Pass pass(in, doc, coilType, requiredKw);
+    doc.m_coolingNames.clear();
+    doc.m_coolingResults.clear();
+    doc.m_heatingNames.clear();
+    doc.m_heatingResults.clear();
+}
+
+void CalculatePass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw,
+                   CalculationSession* session)
+{
+    std::unique_ptr<CalculationSession> own;
+    if (!session) {
+        own = std::make_unique<CalculationSession>(in.productDb, in.priceDb);
+        session = own.get();
+    }
+    Pass pass(in, doc, coilType, requiredKw, session->state());
     try {
         pass.Run();
     } catch (const ComError& e) {

@@ -7,9 +7,11 @@
 //
 //     PassInputs in{productDb, &priceDb, &CalculateCoil, form, curves};
 //     const double kw = RequiredCapacityKw(doc.m_dMinCapacity, capacityUnitFactor);
-//     CalculatePass(in, doc, kCoolingCoil, kw);
+//     EmptyResultLists(doc);
+//     CalculationSession session(productDb, &priceDb);
+//     CalculatePass(in, doc, kCoolingCoil, kw, &session);
 //     if (doc.m_bWinterAndSummer)
-//         CalculatePass(in, doc, kHeatingCoil, kw);
+//         CalculatePass(in, doc, kHeatingCoil, kw, &session);
 //
 // A candidate the library refuses is passed over; the library's texts for air on the wrong
 // side of the water temperature (10019, 10020) are shown once per pass. A database error
@@ -20,6 +22,7 @@
 #include "CalcdllVUNA.h"
 
 #include <cstdint>
+#include <memory>
 
 class CMdbConnection;
 class SelectionContents;
@@ -41,6 +44,30 @@ struct PassInputs {
 // value as it is.
 double RequiredCapacityKw(double typed, double unitFactor);
 
+// What the passes of one CALCOLA share: one read batch on each database, so that they see one
+// state of the files, and what they have read in it (fan curves and noise per model and speed,
+// prices per coil), which the later candidates and the next pass take again instead of asking
+// the database once more.
+class CalculationSession {
+public:
+    CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb);
+    ~CalculationSession();
+    CalculationSession(const CalculationSession&) = delete;
+    CalculationSession& operator=(const CalculationSession&) = delete;
+
+    struct State;
+    State& state() { return *m_state; }
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+// Empties the four result lists of the selection before a calculation (they keep their memory
+// for the results to come).
+void EmptyResultLists(SelectionContents& doc);
+
 // One pass over the coils of `coilType` (kCoolingCoil: the summer list, kHeatingCoil: the
-// winter list), accepting candidates of at least `requiredKw`.
-void CalculatePass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw);
+// winter list), accepting candidates of at least `requiredKw`. Without a session the pass
+// opens one of its own.
+void CalculatePass(const PassInputs& in, SelectionContents& doc, int coilType, double requiredKw,
+                   CalculationSession* session = nullptr);
