@@ -101,7 +101,7 @@ std::vector<ZipEntry> readZip(const QByteArray& bytes, const QString& label)
     return entries;
 }
 
-QByteArray writeZip(const std::vector<ZipEntry>& entries)
+QByteArray writeZip(const std::vector<ZipEntry>& entries, EntryTimes times)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -134,6 +134,9 @@ QByteArray writeZip(const std::vector<ZipEntry>& entries)
             fail(zip);
         }
         zip_set_file_compression(zip, zip_uint64_t(index), ZIP_CM_DEFLATE, 6);
+        // DOS time 00:00:00, date 1980-01-01 (day 1, month 1, year 0 from 1980).
+        if (times == EntryTimes::Fixed && zip_file_set_dostime(zip, zip_uint64_t(index), 0, (1 << 5) | 1, 0) != 0)
+            fail(zip);
     }
     if (zip_close(zip) != 0)
         fail(zip);

@@ -21,7 +21,13 @@ inline constexpr qint64 kMaxEntries = 20000;
 // (ignoring case, as part names do) or a limit above is passed.
 std::vector<ZipEntry> readZip(const QByteArray& bytes, const QString& label);
 
+// What the entries of a written archive give as their modification time.
+enum class EntryTimes {
+    Now,       // the time of writing
+    Fixed,     // 1980-01-01 00:00, the earliest a zip can hold: equal input gives equal bytes
+};
+
 // A zip archive holding the entries in the given order, compressed with deflate.
-QByteArray writeZip(const std::vector<ZipEntry>& entries);
+QByteArray writeZip(const std::vector<ZipEntry>& entries, EntryTimes times = EntryTimes::Now);
 
 } // namespace fcs::ooxml
