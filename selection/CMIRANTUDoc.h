@@ -35,6 +35,25 @@ public:
     // series name or kind marks the document modified.
     bool LoadSeries(int seriesId);
 
+    // The text of offer field `code` for chosen record `recordIndex` (code 25: the chosen
+    // name at position + positionOffset), as the offers write it into their templates; ""
+    // for a code that is no field. Numbers are written in the C notation whatever the locale.
+    // The descriptions and dimensions come from the product database; a database error is
+    // shown in the database error box and gives "". An index outside the lists the code
+    // reads throws std::invalid_argument.
+    QString FormatOfferField(int code, int recordIndex, int position, int positionOffset, QString defaultText) const;
+
+    // Prices the offer from the price database (brand 1): every chosen model once for each
+    // run of consecutive accessory lines of its coil and version, with the model quantity of
+    // the run's first line, and every accessory of quantity 1 or more; the net total takes
+    // discount 4 off the accessories and, in net mode, discounts 1 (on the list total), 2
+    // and 3 in cascade. Writes the totals, the prices used (value 98 of the chosen cooling
+    // records of each priced model, the price of each priced line; -1 without a price row)
+    // and the prices flag, and marks the document modified. A price query that fails is
+    // shown in the database error box and stops the calculation with nothing changed
+    // (false).
+    bool CalculateOfferPrices(CMdbConnection* priceDb);
+
 private:
     CMdbConnection* m_productDb;
 };
