@@ -99,6 +99,8 @@ void CMainFrame::createMenus()
         createMenu(QStringLiteral("&View"), {{fw::ID_VIEW_STATUS_BAR, "&Status Bar", true}}),
         createWindowMenu(),
         createMenu(QStringLiteral("&Help"), {{fw::ID_APP_ABOUT, "&About VovEdez Sorvane Selector..."}}),
+        createMenu(QStringLiteral("Opzioni"),
+                   {{ID_EXPORT_TO_EXCEL, "Export to Excel"}, {ID_OFFER_TO_EXCEL, "Export offer to Excel"}}),
     };
     setMenus(m_menu128, m_menu129);
     router().updateActions();

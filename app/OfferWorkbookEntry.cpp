@@ -1,10 +1,12 @@
 #include "OfferWorkbookEntry.h"
 
-#include "Services.h"
+#include "MirantuApp.h"
+#include "OfferWorkbookWrite.h"
 
-void ExportOfferWorkbook(CMIRANTUApp&, CMIRANTUDoc&)
+void ExportOfferWorkbook(CMIRANTUApp& app, CMIRANTUDoc& doc)
 {
-    // The offer workbook has not been built into this version yet.
-    fw::AfxMessageBox(QStringLiteral("The offer workbook is not available in this version."),
-                      fw::MB_OK | fw::MB_ICONINFORMATION);
+    const QString path = QStringLiteral("Path");
+    offer::WriteOfferWorkbook(doc, app.m_pProductDb,
+                              {app.GetProfileString(path, QStringLiteral("Report"), QStringLiteral(".\\PRINT\\")),
+                               app.GetProfileString(path, QStringLiteral("ReportPath"))});
 }

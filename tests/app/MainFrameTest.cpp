@@ -11,11 +11,14 @@
 #include "DocTemplate.h"
 #include "DocumentHints.h"
 #include "FrameIds.h"
+#include "OfficeFileChecks.h"
 #include "PopupMenu.h"
 #include "WinPath.h"
 #include "WorkSpaceBar.h"
 
 #include <QApplication>
+#include <QFileInfo>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLayout>
 #include <QMdiArea>
@@ -75,9 +78,9 @@ TEST_F(MainFrameTest, MenuResource128HoldsEveryItemWhileNoSelectionIsOpen)
 TEST_F(MainFrameTest, MenuResource129HoldsEveryItemWhileASelectionIsActive)
 {
     ASSERT_TRUE(start());
-    EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&View", "&Window", "&Help", "Opzioni"}));
     const QList<QMenu*>& menus = frame().documentMenu();
-    ASSERT_EQ(menus.size(), 4);
+    ASSERT_EQ(menus.size(), 5);
     EXPECT_EQ(describe(menus[0]),
               QStringList({"57613 &New\tCtrl+N", "57601 &Open...\tCtrl+O", "57602 &Close", "57603 &Save\tCtrl+S",
                            "57604 Save &As...", "32856 Options...", "-", "0 Recent File", "-", "57665 E&xit"}));
@@ -87,12 +90,13 @@ TEST_F(MainFrameTest, MenuResource129HoldsEveryItemWhileASelectionIsActive)
                                                "57649 &Arrange Icons", "-", "65280 &1 RedIviv Sorvane1",
                                                "32825 &Windows..."}));
     EXPECT_EQ(describe(menus[3]), QStringList({"57664 &About VovEdez Sorvane Selector..."}));
+    EXPECT_EQ(describe(menus[4]), QStringList({"32873 Export to Excel", "32875 Export offer to Excel"}));
 
     // The last selection window closing brings menu 128 back; a new one, menu 129.
     closeAllSelections();
     EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&View", "&Help", "Opzioni"}));
     ASSERT_TRUE(frame().router().execute(fw::ID_FILE_NEW));
-    EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&View", "&Window", "&Help"}));
+    EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&View", "&Window", "&Help", "Opzioni"}));
 }
 
 TEST_F(MainFrameTest, EnableRulesOfTheFrameCommands)
@@ -153,6 +157,49 @@ TEST_F(MainFrameTest, ExportToExcelSendsHint1234ToTheActiveSelection)
     const QStringList said = messageTexts();
     EXPECT_TRUE(router.execute(ID_EXPORT_TO_EXCEL));
     EXPECT_EQ(messageTexts(), said);
+}
+
+TEST_F(MainFrameTest, TheOptionsMenuOfASelectionWritesTheOfferWorkbookOnceTheOfferIsPriced)
+{
+    // The sample template and logo in the installation folder.
+    for (const char* file : {"PRINT/template.xlsx", "BMP/logo_tarvesa.jpg"}) {
+        QDir(workspace.path()).mkpath(QFileInfo(QString::fromLatin1(file)).path());
+        ASSERT_TRUE(QFile::copy(QStringLiteral(FCS_RUN_DIR "/") + file, workspace.filePath(file))) << file;
+    }
+    ASSERT_TRUE(start());
+    QMenu* options = frame().documentMenu().value(4);
+    ASSERT_NE(options, nullptr);
+    const QList<QAction*> items = options->actions();
+    ASSERT_EQ(items.size(), 2);
+    QAction* selectionWorkbook = items[0];
+    QAction* offerWorkbook = items[1];
+    const auto enabledAsShown = [&] {
+        emit options->aboutToShow();
+        return std::pair(selectionWorkbook->isEnabled(), offerWorkbook->isEnabled());
+    };
+    EXPECT_EQ(enabledAsShown(), std::pair(false, false));
+
+    CMIRANTUDoc* doc = activeSelection();
+    doc->m_coolingNames = {"ARV 15 VM"};
+    doc->m_chosenNames = {"Ufficio"};
+    COILMULTIRESULT record;
+    record.SetInt(87, 1);   // Arvena
+    record.SetInt(97, 0);
+    record.SetDouble(98, 812.5);
+    doc->m_chosenCooling = {record};
+    doc->m_chosenHeating = {COILMULTIRESULT()};
+    doc->m_strOfferNumber = QStringLiteral("T-1");
+    EXPECT_EQ(enabledAsShown(), std::pair(true, false));   // not priced yet
+    doc->m_bPricesComputed = true;
+    EXPECT_EQ(enabledAsShown(), std::pair(true, true));
+
+    offerWorkbook->trigger();
+    const QString path = fw::NativePath(context->theApp.GetProfileString("Path", "ReportPath"), "T-1-Offerta.xlsx");
+    EXPECT_EQ(services.opener->opened, QStringList{path});
+    EXPECT_EQ(fcs::test::OfficePackageProblems(path), QString());
+    const QJsonValue sheet = fcs::test::ReadXlsxWithPython(path)["sheets"][0];
+    EXPECT_EQ(sheet["name"].toString(), QStringLiteral("Arvena"));
+    EXPECT_EQ(sheet["cells"]["C24"]["value"].toString(), QStringLiteral("Ufficio"));
 }
 
 TEST_F(MainFrameTest, TheTabMenusOfferOnlyTheAllowedGroupOperations)

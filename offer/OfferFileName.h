@@ -1,0 +1,9 @@
+#pragma once
+// The offer number names the offer files ("<number>-Offerta.docx", ...), so it must be a
+// file name and nothing more: a number that would reach another folder or cannot name a
+// file is refused before anything is written.
+#include <QString>
+
+// Why `offerNumber` cannot name an offer file, as a message for the user; empty when it can.
+// Refused: an empty number, "." and "..", and numbers holding "/", "\" or a control character.
+QString OfferFileNameProblem(const QString& offerNumber);
