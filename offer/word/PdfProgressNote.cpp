@@ -1,0 +1,34 @@
+#include "PdfProgressNote.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProgressDialog>
+
+PdfProgressNote::PdfProgressNote(QWidget* parent) : m_parent(parent) {}
+
+PdfProgressNote::~PdfProgressNote() = default;
+
+void PdfProgressNote::begin(const QString& pdfPath)
+{
+    m_dialog = std::make_unique<QProgressDialog>(
+        QStringLiteral("Saving the offer as PDF:\n%1").arg(QDir::toNativeSeparators(pdfPath)), QStringLiteral("Cancel"), 0, 0,
+        m_parent);
+    m_dialog->setWindowTitle(QStringLiteral("PDF offer"));
+    m_dialog->setWindowModality(Qt::ApplicationModal);
+    m_dialog->setMinimumDuration(0);
+    m_dialog->setAutoClose(false);
+    m_dialog->setAutoReset(false);
+    m_dialog->show();
+    QCoreApplication::processEvents();
+}
+
+bool PdfProgressNote::keepGoing()
+{
+    QCoreApplication::processEvents();
+    return m_dialog && !m_dialog->wasCanceled();
+}
+
+void PdfProgressNote::end()
+{
+    m_dialog.reset();
+}
