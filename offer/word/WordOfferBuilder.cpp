@@ -7,8 +7,10 @@
 #include "TextControl.h"
 #include "WinPath.h"
 
+#include <QFile>
 #include <QSet>
-#include <optional>
+#include <QTemporaryDir>
+#include <functional>
 
 namespace offer {
 
@@ -54,7 +56,7 @@ public:
         }
         m_control.setEditMode(0);
         m_result.built = true;
-        fillPage(0, 0, 0);
+        fillPage(m_control, 0, 0);
 
         collectVersions();
         if (m_options.constructionFeatures)
@@ -73,52 +75,77 @@ public:
 private:
     int positionCount() const { return static_cast<int>(m_s.m_chosenNames.size()); }
 
-    // Appends a template; where its content starts, or nothing when it could not be added.
-    std::optional<int> append(const QString& windowsPath, int options)
+    void noteMissing(const QString& windowsPath, const QString& why)
     {
-        const int start = std::max(0, m_control.textLength() - 1);
-        if (!m_control.append(fw::NativePath(windowsPath), fcs::wordproc::kFormatDocx, options)) {
-            const QString missing = QStringLiteral("%1: %2").arg(windowsPath, m_control.lastError());
-            if (!m_result.missingFiles.contains(missing))
-                m_result.missingFiles << missing;
-            return std::nullopt;
-        }
-        return start;
+        const QString missing = QStringLiteral("%1: %2").arg(windowsPath, why);
+        if (!m_result.missingFiles.contains(missing))
+            m_result.missingFiles << missing;
     }
 
-    // Fills the placeholders of a page from `from` with the fields of record r, position p.
-    void fillPage(int from, int record, int position)
+    // Appends a template as it stands.
+    void append(const QString& windowsPath, int options)
     {
-        FillPlaceholders(m_control, from, kPageCodeWidth, [&](int code, bool languageText) -> std::optional<QString> {
+        if (!m_control.append(fw::NativePath(windowsPath), fcs::wordproc::kFormatDocx, options))
+            noteMissing(windowsPath, m_control.lastError());
+    }
+
+    // Appends a template after `fill` has filled it in a document of its own, so that the
+    // fill sees the template alone: never what earlier pages hold, and never a long search
+    // through the whole offer.
+    void appendFilled(const QString& windowsPath, int options, const std::function<void(TextControl&)>& fill)
+    {
+        TextControl page;
+        if (!page.load(fw::NativePath(windowsPath))) {
+            noteMissing(windowsPath, page.lastError());
+            return;
+        }
+        page.setEditMode(0);
+        fill(page);
+        if (!m_scratch.isValid()) {
+            noteMissing(windowsPath, QStringLiteral("no temporary folder can be made for the filled page"));
+            return;
+        }
+        const QString filled = m_scratch.filePath(QStringLiteral("page%1.docx").arg(++m_pages));
+        if (!page.save(filled, fcs::wordproc::kFormatDocx)) {
+            noteMissing(windowsPath, page.lastError());
+            return;
+        }
+        if (!m_control.append(filled, fcs::wordproc::kFormatDocx, options))
+            noteMissing(windowsPath, m_control.lastError());
+        QFile::remove(filled);
+    }
+
+    // Fills the placeholders of a page with the fields of record r, position p.
+    void fillPage(TextControl& page, int record, int position)
+    {
+        FillPlaceholders(page, 0, kPageCodeWidth, [&](int code, bool languageText) -> std::optional<QString> {
             return languageText ? m_sources.text(code) : m_sources.field(code, record, position);
         });
     }
 
-    // Finds a tag from `from`, clears it and returns the position where it stood.
-    std::optional<int> takeTag(const QString& tag, int from)
+    // Finds a tag, clears it and leaves the caret where it stood; false when it is not there.
+    static bool takeTag(TextControl& page, const QString& tag)
     {
-        const int at = m_control.find(tag, from);
+        const int at = page.find(tag, 0);
         if (at < 0)
-            return std::nullopt;
-        m_control.setSelStart(at);
-        m_control.setSelLength(static_cast<int>(tag.size()));
-        m_control.setSelText(QString());
-        m_control.setSelStart(at);
-        return at;
+            return false;
+        page.setSelStart(at);
+        page.setSelLength(static_cast<int>(tag.size()));
+        page.setSelText(QString());
+        page.setSelStart(at);
+        return true;
     }
 
-    // The table whose tag is found from `from` (the tag cleared); 0 when there is none.
-    int takeTableTag(const QString& tag, int from)
+    // The table that holds a tag (the tag cleared); 0 when there is none.
+    static int takeTableTag(TextControl& page, const QString& tag)
     {
-        if (!takeTag(tag, from))
-            return 0;
-        return m_control.tableAtCaret();
+        return takeTag(page, tag) ? page.tableAtCaret() : 0;
     }
 
-    void writeCell(int table, int row, int column, const QString& text)
+    static void writeCell(TextControl& page, int table, int row, int column, const QString& text)
     {
-        m_control.tableGoToCell(table, row, column);
-        m_control.setSelText(text);
+        page.tableGoToCell(table, row, column);
+        page.setSelText(text);
     }
 
     // The versions of the positions' first records, each once, in order of position.
@@ -145,8 +172,7 @@ private:
             if (paged.contains(version))
                 continue;
             paged.push_back(version);
-            if (const auto start = append(kSeries, kNoOption))
-                fillPage(*start, first, 0);
+            appendFilled(kSeries, kNoOption, [&](TextControl& page) { fillPage(page, first, 0); });
         }
         append(kNotes, kNoOption);
     }
@@ -156,95 +182,95 @@ private:
         const int first = FirstRecordOf(m_s, p);
         if (first < 0)
             return;
-        if (const auto start = append(kModel, fcs::wordproc::kAppendOnNewPage))
-            fillPage(*start, first, p);
-        if (const auto start = append(kAccessoryTable, kNoOption))
-            accessoryRows(*start, first);
-        if (m_options.technicalData) {
-            if (const auto start = append(kTechnicalData, kNoOption))
-                FillPlaceholders(m_control, *start, kTechnicalCodeWidth, TechnicalDataValues(m_sources, RecordsOf(m_s, p), p));
-        }
+        appendFilled(kModel, fcs::wordproc::kAppendOnNewPage, [&](TextControl& page) { fillPage(page, first, p); });
+        appendFilled(kAccessoryTable, kNoOption, [&](TextControl& page) { accessoryRows(page, first); });
+        if (m_options.technicalData)
+            appendFilled(kTechnicalData, kNoOption, [&](TextControl& page) {
+                FillPlaceholders(page, 0, kTechnicalCodeWidth, TechnicalDataValues(m_sources, RecordsOf(m_s, p), p));
+            });
     }
 
-    void accessoryRows(int from, int firstRecord)
+    void accessoryRows(TextControl& page, int firstRecord)
     {
-        const int table = takeTableTag(kAccessoryTag, from);
+        const int table = takeTableTag(page, kAccessoryTag);
         if (table == 0)
             return;
         int row = 1;
         for (const AccessoriModelli* line : AccessoryLinesOf(m_s, firstRecord)) {
             if (line->m_nAccessoryQuantity <= 0)
                 continue;
-            writeCell(table, row, 1, QString::asprintf("%d", row));
-            writeCell(table, row, 2, QStringLiteral("%1 %2").arg(line->m_strDescription, line->m_strAccessoryCode));
-            if (m_control.tableInsertRows())
+            writeCell(page, table, row, 1, QString::asprintf("%d", row));
+            writeCell(page, table, row, 2, QStringLiteral("%1 %2").arg(line->m_strDescription, line->m_strAccessoryCode));
+            if (page.tableInsertRows())
                 ++row;
         }
     }
 
-    void economicRow(int table, int row, const EconomicRowTexts& texts)
+    static void economicRow(TextControl& page, int table, int row, const EconomicRowTexts& texts)
     {
-        writeCell(table, row, 4, texts.unitPrice);
-        writeCell(table, row, 5, texts.quantity);
-        writeCell(table, row, 6, texts.amount);
-        writeCell(table, row, 7, texts.discount);
-        m_control.setTableCellText(table, row, 8, texts.netAmount);
+        writeCell(page, table, row, 4, texts.unitPrice);
+        writeCell(page, table, row, 5, texts.quantity);
+        writeCell(page, table, row, 6, texts.amount);
+        writeCell(page, table, row, 7, texts.discount);
+        // Written at the caret like the others: the same text in the same empty cell, without
+        // indexing the whole table again for it.
+        writeCell(page, table, row, 8, texts.netAmount);
     }
 
     void economicOffer()
     {
         append(kEconomicHead, fcs::wordproc::kAppendOnNewPage);
-        if (const auto start = append(kEconomicRows, kNoOption))
-            economicRows(*start);
-        if (const auto start = append(kEconomicTotal, kNoOption))
-            writeTotal(kEconomicTotalTag, *start);
+        appendFilled(kEconomicRows, kNoOption, [&](TextControl& page) { economicRows(page); });
+        appendFilled(kEconomicTotal, kNoOption, [&](TextControl& page) { writeTotal(page, kEconomicTotalTag); });
     }
 
-    void economicRows(int from)
+    // The rows of each position: its model row, the rows of its accessories, and a
+    // separating row in which the next position starts.
+    void economicRows(TextControl& page)
     {
-        const int table = takeTableTag(kEconomicTag, from);
+        const int table = takeTableTag(page, kEconomicTag);
         if (table == 0)
             return;
         int row = kFirstEconomicRow;
         for (int p = 0; p < positionCount(); ++p) {
-            m_control.tableGoToCell(table, row, 1);
+            page.tableGoToCell(table, row, 1);
             const int first = FirstRecordOf(m_s, p);
             if (first >= 0) {
                 const double unitPrice = m_s.m_chosenCooling[static_cast<size_t>(first)].GetDouble(kSlotUnitPrice);
                 bool firstLine = true;
                 for (const AccessoriModelli* line : AccessoryLinesOf(m_s, first)) {
                     if (firstLine) {
-                        m_control.setSelText(line->m_strModelName);
-                        if (m_control.tableInsertRows()) {
+                        page.setSelText(line->m_strModelName);
+                        if (page.tableInsertRows()) {
                             ++row;
-                            writeCell(table, row, 2, line->m_strModelText);
-                            economicRow(table, row, EconomicRow(m_s, unitPrice, line->m_nModelQuantity));
+                            writeCell(page, table, row, 2, line->m_strModelText);
+                            economicRow(page, table, row, EconomicRow(m_s, unitPrice, line->m_nModelQuantity));
                         }
                         firstLine = false;
                     }
-                    if (line->m_nAccessoryQuantity > 0 && m_control.tableInsertRows()) {
+                    if (line->m_nAccessoryQuantity > 0 && page.tableInsertRows()) {
                         ++row;
-                        writeCell(table, row, 2, line->m_strDescription);
-                        writeCell(table, row, 3, line->m_strAccessoryCode);
-                        economicRow(table, row, EconomicRow(m_s, line->m_dPrice, line->m_nAccessoryQuantity));
+                        writeCell(page, table, row, 2, line->m_strDescription);
+                        writeCell(page, table, row, 3, line->m_strAccessoryCode);
+                        economicRow(page, table, row, EconomicRow(m_s, line->m_dPrice, line->m_nAccessoryQuantity));
                     }
                 }
             }
-            if (m_control.tableInsertRows())
+            if (page.tableInsertRows())
                 ++row;
         }
     }
 
-    void writeTotal(const QString& tag, int from)
+    void writeTotal(TextControl& page, const QString& tag)
     {
-        if (takeTag(tag, from))
-            m_control.setSelText(MoneyText(m_s.m_dNetTotal));
+        if (takeTag(page, tag))
+            page.setSelText(MoneyText(m_s.m_dNetTotal));
     }
 
     void supplyConditions()
     {
-        if (const auto start = append(kSupplyConditions, fcs::wordproc::kAppendOnNewPage))
-            writeTotal(kNetTotalTag, *start);
+        appendFilled(kSupplyConditions, fcs::wordproc::kAppendOnNewPage,
+                     [&](TextControl& page) { writeTotal(page, kNetTotalTag); });
     }
 
     void drawings()
@@ -274,6 +300,8 @@ private:
     const OfferSources& m_sources;
     OfferBuildResult m_result;
     QList<int> m_versions;
+    QTemporaryDir m_scratch;   // the filled pages on their way into the offer
+    int m_pages = 0;
 };
 
 } // namespace

@@ -11,7 +11,8 @@ namespace offer::test {
 
 void CopySampleTemplates(const QString& installation)
 {
-    for (const QString folder : {QStringLiteral("word"), QStringLiteral("DWG")}) {
+    for (const char* name : {"word", "DWG"}) {
+        const QString folder = QString::fromLatin1(name);
         const QDir source(QStringLiteral(FCS_SAMPLE_INSTALLATION) + QLatin1Char('/') + folder);
         ASSERT_TRUE(source.exists()) << source.path().toStdString();
         ASSERT_TRUE(QDir(installation).mkpath(folder));

@@ -41,6 +41,18 @@ protected:
                 found.push_back(b.rows);
         return found;
     }
+    // The tables that directly follow a paragraph reading `paragraph`, in order.
+    std::vector<Rows> tablesAfter(const QString& paragraph)
+    {
+        std::vector<Rows> found;
+        QString last;
+        for (const ContentBlock& b : tx.content()) {
+            if (b.kind == ContentBlock::Kind::Table && last == paragraph)
+                found.push_back(b.rows);
+            last = b.kind == ContentBlock::Kind::Paragraph ? b.text : QString();
+        }
+        return found;
+    }
     // The first row of `table` whose first cell reads `firstCell`.
     static std::vector<QString> row(const Rows& table, const QString& firstCell)
     {
@@ -73,7 +85,7 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
     for (const QString& tag : kTags)
         EXPECT_FALSE(text.contains(tag)) << tag.toStdString();
     // a web address in a template stays as written
-    EXPECT_TRUE(text.contains("https://catalogo.example/versioni/"));
+    EXPECT_TRUE(text.contains("https://catalogo.example/ventilconvettori/versioni/"));
 
     // header: record 0, position 0, labels from the language; the customer split over runs
     EXPECT_TRUE(text.contains("Offerta commerciale n. F30r0p0"));
@@ -89,18 +101,19 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
     EXPECT_EQ(text.count("Le prestazioni indicate"), 1);
 
     // a model page per position, with its first record
-    for (const char* heading : {"T4380 F25r0p0", "T4380 F25r3p1", "T4380 F25r4p2"})
+    for (const char* heading : {"\nT4380 F25r0p0\n", "\nT4380 F25r3p1\n", "\nT4380 F25r4p2\n"})
         EXPECT_EQ(text.count(heading), 1) << heading;
 
     // accessory tables: the lines of quantity above 0, numbered; the tag cleared
-    const std::vector<Rows> accessories = tables("N.");
+    const std::vector<Rows> accessories = tablesAfter("N. - Descrizione e codice");
     ASSERT_EQ(accessories.size(), 3u);
-    EXPECT_EQ(accessories[0], (Rows{{"N.", "Descrizione e codice"}, {"1", "Valvola a 3 vie V3V"}, {"2", "Termostato TRM"}, {"", ""}}));
-    EXPECT_EQ(accessories[1], (Rows{{"N.", "Descrizione e codice"}, {"", ""}}));
-    EXPECT_EQ(accessories[2], (Rows{{"N.", "Descrizione e codice"}, {"", ""}}));
+    EXPECT_EQ(accessories[0], (Rows{{"1", "Valvola a 3 vie V3V"}, {"2", "Termostato TRM"}, {"", ""}}));
+    EXPECT_EQ(accessories[1], (Rows{{"", ""}}));
+    EXPECT_EQ(accessories[2], (Rows{{"", ""}}));
 
     // technical data of the three-speed model: a column per record, dimensions repeated
-    const std::vector<Rows> technical = tables("T1561");
+    std::vector<Rows> technical = tables("T1561");
+    std::erase_if(technical, [](const Rows& t) { return t[0].size() != 7; });   // the model page's fan table
     ASSERT_EQ(technical.size(), 3u);
     EXPECT_EQ(technical[0][0], (std::vector<QString>{"T1561", "F19r0p0", "F19r1p0", "F19r2p0", "", "", ""}));
     EXPECT_EQ(row(technical[0], "Dimensioni mm"),
@@ -132,7 +145,7 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
     const qsizetype oc = text.indexOf("Disegno BRA_OC\n");
     EXPECT_TRUE(vm > 0 && vm < vmLong && vmLong < oc) << vm << " " << vmLong << " " << oc;
     EXPECT_EQ(text.count("Disegno ARV_VM\n"), 1);
-    EXPECT_EQ(text.count("Disegno "), 3);
+    EXPECT_EQ(text.count("Disegno con dimensioni di ingombro"), 3);
 }
 
 TEST_F(WordOfferBuild, NetPricesShowTheDiscountsOfEachRow)
@@ -168,7 +181,7 @@ TEST_F(WordOfferBuild, EachPrintOptionLeavesOutItsSection)
         {"technical data", &offer::PrintOptions::technicalData, "Dati tecnici di selezione", "Offerta economica"},
         {"economic offer", &offer::PrintOptions::economicOffer, "Totale offerta netto", "Condizioni di fornitura"},
         {"supply conditions", &offer::PrintOptions::supplyConditions, "Condizioni di fornitura", "Totale offerta netto"},
-        {"drawings", &offer::PrintOptions::drawings, "Disegno ", "Caratteristiche costruttive"},
+        {"drawings", &offer::PrintOptions::drawings, "Disegno con dimensioni", "Caratteristiche costruttive"},
     };
     {
         TextControl all;
@@ -218,7 +231,7 @@ TEST_F(WordOfferBuild, AVersionWithoutADrawingRowIsSkipped)
         return version == 5 ? std::optional<QString>(QStringLiteral("BRA_OC")) : std::nullopt;
     };
     ASSERT_TRUE(build().built);
-    EXPECT_EQ(tx.text().count("Disegno "), 1);
+    EXPECT_EQ(tx.text().count("Disegno con dimensioni di ingombro"), 1);
     EXPECT_TRUE(tx.text().contains("Disegno BRA_OC"));
 }
 
