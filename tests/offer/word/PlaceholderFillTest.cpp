@@ -35,15 +35,22 @@ QString Filled(const QString& body, int codeWidth = 4, int from = 0)
     return tx.text();
 }
 
+struct FillCase {
+    QString body;
+    QString expected;
+};
+
+void ExpectFilled(std::initializer_list<FillCase> cases)
+{
+    for (const FillCase& c : cases)
+        EXPECT_EQ(Filled(c.body), c.expected) << c.body.toStdString();
+}
+
 } // namespace
 
 TEST(PlaceholderFill, ReplacesEachPlaceholderByItsValue)
 {
-    struct Case {
-        QString body;
-        QString expected;
-    };
-    const Case cases[] = {
+    ExpectFilled({
         {Paragraph({"Data: /v26/] fine"}), "Data: [26] fine\n"},
         {Paragraph({"/v4430/d/]"}), "T4430\n"},
         {Paragraph({"/v26/]/v27/]"}), "[26][27]\n"},
@@ -54,18 +61,12 @@ TEST(PlaceholderFill, ReplacesEachPlaceholderByItsValue)
         // four characters make the code: a five-digit code reads as its first four digits
         {Paragraph({"/v10500/]"}), "[1050]\n"},
         {Paragraph({"cell one /v3/]"}) + Paragraph({"two /v4/]"}), "cell one [3]\ntwo [4]\n"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Filled(c.body), c.expected) << c.body.toStdString();
+    });
 }
 
 TEST(PlaceholderFill, TextThatOnlyLooksLikeAPlaceholderStays)
 {
-    struct Case {
-        QString body;
-        QString expected;
-    };
-    const Case cases[] = {
+    ExpectFilled({
         // a web address: no digit after "/v"
         {Paragraph({"https://catalogo.example/versioni/ /v26/]"}), "https://catalogo.example/versioni/ [26]\n"},
         // a stray "/v27" without its own terminator does not swallow text up to a later one
@@ -74,9 +75,7 @@ TEST(PlaceholderFill, TextThatOnlyLooksLikeAPlaceholderStays)
         {Paragraph({"end /v26"}), "end /v26\n"},
         // a terminator in the next paragraph does not close it
         {Paragraph({"/v26 here"}) + Paragraph({"there /]"}), "/v26 here\nthere /]\n"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(Filled(c.body), c.expected) << c.body.toStdString();
+    });
 }
 
 TEST(PlaceholderFill, AValueIsNeverReadAsAPlaceholderAgain)
