@@ -58,7 +58,10 @@ bool CMdbConnection::Open(const QString& path, const QString& password, const QS
         return fail(SQLITE_NOTADB, QString::fromUtf8(sqlite3_errstr(SQLITE_NOTADB)));
 
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // A connection and its statements serve one thread at a time (the cache of statements is
+    // not shared either), so SQLite need not lock the connection on every call.
+    int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &db,
+                             SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         sqlite3_extended_result_codes(db, 1);
         // Reading the schema tells a database from any other file.

@@ -12,6 +12,7 @@
 //     }
 #include <array>
 #include <cstdint>
+#include <map>
 
 class CMdbConnection;
 
@@ -71,6 +72,21 @@ double AccessoryPressureDrop(const CurveCoefficients& set, const AirFlowConditio
 // Fan power in W at the flow x (m3/h). For the models 86 and 87 the power row is evaluated at
 // the fan curve's pressure at x instead of at x.
 double FanPower(const CurveCoefficients& set, int32_t modelId, double x);
+
+// The sets of every speed of one model, read at once (a calculation takes many speeds of a
+// model in turn).
+class ModelCurveSets {
+public:
+    // Reads the sets of `modelId`. False after a database error, which is shown in the
+    // database error box; no set is kept then.
+    bool Load(CMdbConnection& productDb, int32_t modelId);
+    // The set of `speed` (0-based) into `set`, as LoadCurveCoefficients gives it; false when
+    // the speed has no TIPODATO 1 row (only the coil quadratics of `set` are then cleared).
+    bool Get(int16_t speed, CurveCoefficients& set) const;
+
+private:
+    std::map<int16_t, CurveCoefficients> m_sets;
+};
 
 // Loads the set of model `modelId` and speed `speed` (0-based) from the product database.
 // False when the model and speed have no TIPODATO 1 row (only the coil quadratics are then

@@ -17,14 +17,13 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <optional>
 #include <tuple>
 
 namespace {
 
 const QString kModelsSql = QStringLiteral("SELECT * FROM [MODELLO] where IDSERIE = ?");
 const QString kPressureSql =
-    QStringLiteral("SELECT * FROM [PRESSIONEBATTERIA] where IDMODELLO = ? and PASCAL >= ? order by PASCAL");
+    QStringLiteral("SELECT * FROM [PRESSIONEBATTERIA] where IDMODELLO = ? and PASCAL >= ? order by PASCAL limit 1");
 const QString kCoilsSql =
     QStringLiteral("SELECT * FROM [BATTERIA] where IDMODELLO = ? and NTUBI = ? and BATTERIAAUS = ?");
 const QString kPriceSql =
@@ -53,9 +52,9 @@ struct CalculationSession::State {
     }
     CMdbReadBatch productBatch;
     std::unique_ptr<CMdbReadBatch> priceBatch;
-    // Read once: the curve set of a model and speed (none: the speed has no curves), a noise
-    // value of a model (kind, speed, whole pressure), the price of a coil in a version.
-    std::map<std::pair<int32_t, int16_t>, std::optional<CurveCoefficients>> curveSets;
+    // Read once: the curve sets of a model (every speed), a noise value of a model (kind,
+    // speed, whole pressure), the price of a coil in a version.
+    std::map<int32_t, ModelCurveSets> curveSets;
     std::map<std::tuple<int32_t, int16_t, int16_t, double>, double> noise;
     std::map<std::pair<int32_t, int32_t>, double> prices;
 };
@@ -266,20 +265,18 @@ private:
     // when the speed has none.
     bool LoadCurves(int16_t speed)
     {
-        const auto key = std::make_pair(m_doc.m_nCurrentModelId, speed);
-        const auto found = m_read.curveSets.find(key);
+        auto found = m_read.curveSets.find(m_doc.m_nCurrentModelId);
         if (found == m_read.curveSets.end()) {
-            const bool loaded = LoadCurveCoefficients(m_in.productDb, m_doc.m_nCurrentModelId, speed, m_in.curves);
-            m_read.curveSets.emplace(key, loaded ? std::optional<CurveCoefficients>(m_in.curves) : std::nullopt);
-            return loaded;
+            ModelCurveSets sets;
+            const bool loaded = sets.Load(m_in.productDb, m_doc.m_nCurrentModelId);
+            found = m_read.curveSets.emplace(m_doc.m_nCurrentModelId, std::move(sets)).first;
+            if (!loaded) {
+                // As the loader leaves a set after a database error.
+                m_in.curves = CurveCoefficients{};
+                return false;
+            }
         }
-        if (!found->second) {
-            // As the loader leaves it for a speed without curves.
-            m_in.curves.k1 = m_in.curves.k2 = m_in.curves.k3 = m_in.curves.k4 = m_in.curves.k6 = CurveQuadratic{};
-            return false;
-        }
-        m_in.curves = *found->second;
-        return true;
+        return found->second.Get(speed, m_in.curves);
     }
 
     // The current model's noise of `kind` at `speed` and `pressure` (compared as a whole number).

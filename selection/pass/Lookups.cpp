@@ -13,7 +13,7 @@
 namespace {
 
 const QString kNoiseSql = QStringLiteral(
-    "SELECT VAL FROM [RUMOROSITA] where IDMODELLO = ? and velocita = ? and TIPODATO = ? and PRESS >= ? order by PRESS");
+    "SELECT VAL FROM [RUMOROSITA] where IDMODELLO = ? and velocita = ? and TIPODATO = ? and PRESS >= ? order by PRESS limit 1");
 
 const QString kCertifiedHeatingSql = QStringLiteral(
     "SELECT * FROM [PRESTAZIONIEUROVENT] where IDMODELLO = ? and velocita = ? and PREVALENZA >= ? and PREVALENZA <= ? "

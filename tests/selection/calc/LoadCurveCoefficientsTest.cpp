@@ -22,7 +22,7 @@ using fcs::test::RecordedMessage;
 
 // Model 7, speed 2: every column holds its own index (+ 0.25 for the coil and accessory
 // columns), the polynomial rows their TIPODATO times 100 plus the column; a fourth row is
-// not read. Model 8, speed 0: COEF10 puts TIPODATO 3 first. Model 9, speed 0: NULL fields.
+// not read. Model 8, speed 0: COEF10 puts TIPODATO 3 first; speed 1: a NULL COEF10 comes first. Model 9, speed 0: NULL fields.
 // Model 10, speed 0: a polynomial row only. Model 11, speed 0: the TIPODATO 1 row only.
 constexpr const char* kFixtureRows = R"(
 INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF2, COEF3, COEF4, COEF5, COEF6, COEF7, COEF8, COEF9, COEF10, COEF11,
@@ -38,7 +38,8 @@ INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF2, COEF3, COEF4,
   (7, 2, 4, 402, 403, 404, 405, 406, 407, 408, 409, 0, 411, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
    NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),
   (7, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
-INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF7, COEF10) VALUES (8, 0, 1, 1, 5), (8, 0, 2, 2, 5), (8, 0, 3, 3, -1);
+INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF7, COEF10) VALUES (8, 0, 1, 1, 5), (8, 0, 2, 2, 5), (8, 0, 3, 3, -1),
+  (8, 1, 1, 1, 2), (8, 1, 2, 2, NULL), (8, 1, 3, 3, -1);
 INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF2, COEF7, K4A, K4B, G4AREA, PLA, VOLT, PDCMAX, PORTATAMAX)
   VALUES (9, 0, 1, NULL, 26, NULL, 0.5, NULL, NULL, NULL, NULL, 171);
 INSERT INTO PRESSIONEBATTERIAVAR (IDMODELLO, VEL, TIPODATO, COEF7) VALUES (10, 0, 2, 2);
@@ -128,10 +129,16 @@ TEST_F(LoadCurveCoefficientsTest, PolynomialRowsFollowCoef10ThenTipodato)
 {
     ASSERT_TRUE(openFixture());
     CurveCoefficients set;
-    ASSERT_TRUE(LoadCurveCoefficients(db, 8, 0, set));
-    EXPECT_EQ(set.fanCurveA.C(7), 3);
-    EXPECT_EQ(set.fanPower.C(7), 1);
-    EXPECT_EQ(set.fanCurveB.C(7), 2);
+    struct Case {
+        int16_t speed;
+        double a, power, b;   // COEF7 of fan curve A, the power row and fan curve B
+    };
+    for (const Case& c : {Case{0, 3, 1, 2}, Case{1, 2, 3, 1}}) {
+        ASSERT_TRUE(LoadCurveCoefficients(db, 8, c.speed, set));
+        EXPECT_EQ(set.fanCurveA.C(7), c.a) << c.speed;
+        EXPECT_EQ(set.fanPower.C(7), c.power) << c.speed;
+        EXPECT_EQ(set.fanCurveB.C(7), c.b) << c.speed;
+    }
 }
 
 TEST_F(LoadCurveCoefficientsTest, NullFieldsAndMissingRowsLeaveZero)

@@ -117,7 +117,9 @@ void LibraryCallsAlone(benchmark::State& state)
 BENCHMARK(WholeCalcola)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(LibraryCallsAlone)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the time per iteration of each benchmark for the summary.
+// Keeps the processor time per iteration of each benchmark for the summary. Both benchmarks
+// run on one thread, so processor time is what they cost; on a busy machine the elapsed
+// time also holds the waits for a processor.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
@@ -125,7 +127,7 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (!run.error_occurred && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+                seconds[run.benchmark_name()] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
     }
     std::map<std::string, double> seconds;
 };
@@ -151,6 +153,7 @@ int main(int argc, char** argv)
     }
     const double candidates = static_cast<double>(g_recorded.size());
     std::printf("\ncandidates per CALCOLA: %.0f\n", candidates);
+    std::printf("processor time per CALCOLA\n");
     std::printf("whole CALCOLA:        %8.2f ms  %9.0f candidates/s\n", pass->second * 1e3, candidates / pass->second);
     std::printf("library calls alone:  %8.2f ms  %9.0f candidates/s\n", calls->second * 1e3, candidates / calls->second);
     const double ratio = pass->second / calls->second;
