@@ -11,15 +11,31 @@
 #include "WorkSpaceBar.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QStatusBar>
+
+namespace {
+
+// The window's size before the user has placed it: wide enough for a selection's input form
+// beside the tree pane, within the screen's working area.
+QSize DefaultSize()
+{
+    QSize size(1440, 900);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    return size;
+}
+
+} // namespace
 
 CMainFrame::CMainFrame(CMIRANTUApp& app) : fw::MdiFrame(app), m_app(app)
 {
     setObjectName(QStringLiteral("MainFrame%1").arg(IDR_MAINFRAME));
     setFrameTitle(kAppTitle);
     setWindowIcon(ApplicationIcon());
-    resize(1100, 760);
+    resize(DefaultSize());
     createStatusBar();
     createWorkSpaceBar();
     createCaptionBar();

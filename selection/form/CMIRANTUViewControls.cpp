@@ -40,6 +40,14 @@ void FixComboWidth(QComboBox* combo, int width)
     combo->setMinimumWidth(width);
 }
 
+// A combo box at least `width` wide and as wide as its longest item, so that the chosen
+// item reads whole.
+void FitComboToItems(QComboBox* combo, int width)
+{
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    combo->setMinimumWidth(width);
+}
+
 } // namespace
 
 void CMIRANTUView::CreateControls()
@@ -56,6 +64,12 @@ void CMIRANTUView::CreateControls()
     const auto combo = [this](QWidget* parent, int id, int width) {
         auto* c = registerControl(id, new CDAOCombo(parent));
         FixComboWidth(c, width);
+        return c;
+    };
+    // The kinds of humidity and water outlet value: their items are long texts.
+    const auto modeCombo = [&combo](QWidget* parent, int id) {
+        auto* c = combo(parent, id, kModeWidth);
+        FitComboToItems(c, kModeWidth);
         return c;
     };
     const auto unitCombo = [this](QWidget* parent, int id) {
@@ -158,22 +172,22 @@ void CMIRANTUView::CreateControls()
     };
     m_summerAirUnit = unitCombo(checkData, 1099);
     row(0, 1125, "Temperatura estiv", m_summerAirUnit, 1124);
-    m_summerHumidityMode = combo(checkData, 1156, kModeWidth);
+    m_summerHumidityMode = modeCombo(checkData, 1156);
     row(1, 1127, "Umidità estiva", m_summerHumidityMode, 1126);
     m_summerWaterUnit = unitCombo(checkData, 1081);
     row(2, 1082, "Temperatura ingresso acqua", m_summerWaterUnit, 1073);
-    m_summerWaterMode = combo(checkData, 1161, kModeWidth);
+    m_summerWaterMode = modeCombo(checkData, 1161);
     data->addWidget(m_summerWaterMode, 2, 3);
     data->addWidget(edit(checkData, 1083), 2, 4);
     m_winterAirUnit = unitCombo(checkData, 1080);
     row(3, 1079, "Temperatura invernale", m_winterAirUnit, 1078);
-    m_winterHumidityMode = combo(checkData, 1157, kModeWidth);
+    m_winterHumidityMode = modeCombo(checkData, 1157);
     row(4, 1075, "Umidità invernale", m_winterHumidityMode, 1070);
     for (int id : {1075, 1157, 1070})
         control(id)->hide();
     m_winterWaterUnit = unitCombo(checkData, 1077);
     row(5, 1076, "Temperatura ingresso acqua", m_winterWaterUnit, 1071);
-    m_winterWaterMode = combo(checkData, 1162, kModeWidth);
+    m_winterWaterMode = modeCombo(checkData, 1162);
     data->addWidget(m_winterWaterMode, 5, 3);
     data->addWidget(edit(checkData, 1072), 5, 4);
     QLabel* glycolLabel = label(checkData, 1171, "Glicole");

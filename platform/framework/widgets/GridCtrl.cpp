@@ -1,5 +1,6 @@
 #include "GridCtrl.h"
 
+#include "GridHeader.h"
 #include "GridTable.h"
 
 #include <QAccessible>
@@ -77,11 +78,13 @@ QTableView* GridCtrl::table() const
     return m_table;
 }
 
-bool GridCtrl::InsertColumn(int index, const QString& header, int width)
+bool GridCtrl::InsertColumn(int index, const QString& headerText, int width)
 {
-    if (!m_model->insertColumn(index, header))
+    if (!m_model->insertColumn(index, headerText))
         return false;
-    m_table->setColumnWidth(index, width);
+    // A shown column leaves room for the whole words of its header.
+    const auto* header = static_cast<const GridHeader*>(m_table->horizontalHeader());
+    m_table->setColumnWidth(index, header->WidthForWords(GetColumnName(index), width));
     nameHeaderCheck();
     placeHeaderCheck();
     return true;

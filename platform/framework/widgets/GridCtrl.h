@@ -72,7 +72,9 @@ public:
     // reader; its viewport is what to repaint).
     QTableView* table() const;
 
-    // Columns. A column is inserted only while the grid has no rows (false otherwise).
+    // Columns. A column is inserted only while the grid has no rows (false otherwise). A
+    // header wraps onto more lines within its column; a column too narrow for the longest
+    // word of its header is made as wide as that word needs.
     bool InsertColumn(int index, const QString& header, int width);
     int GetColumnCount() const { return m_model->columnCount(); }
     QString GetColumnName(int column) const { return m_model->columnHeader(column); }

@@ -1,6 +1,7 @@
 #include "GridTable.h"
 
 #include "GridCtrl.h"
+#include "GridHeader.h"
 #include "GridModel.h"
 
 #include <QHeaderView>
@@ -51,6 +52,7 @@ private:
 
 GridTable::GridTable(GridCtrl& grid) : QTableView(&grid), m_grid(grid)
 {
+    setHorizontalHeader(new GridHeader(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
@@ -66,7 +68,6 @@ GridTable::GridTable(GridCtrl& grid) : QTableView(&grid), m_grid(grid)
     header->setSectionsMovable(false);
     header->setHighlightSections(false);
     header->setMinimumSectionSize(0);
-    header->setDefaultAlignment(Qt::AlignCenter);
 }
 
 void GridTable::setModel(QAbstractItemModel* model)

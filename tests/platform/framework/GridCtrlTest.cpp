@@ -187,6 +187,25 @@ TEST_F(GridFixture, ColumnsHaveTheirHeadersWidthsAndVisibility)
     EXPECT_EQ(grid.GetRowCount(), 1);
 }
 
+TEST(GridHeaderTest, LongHeadersWrapAndWholeWordsFit)
+{
+    GridCtrl grid;
+    grid.resize(600, 300);
+    grid.InsertColumn(0, "A", 60);
+    const int oneLine = grid.table()->horizontalHeader()->sizeHint().height();
+    // Several words wrap within the column: the header row grows, the width stays.
+    grid.InsertColumn(1, "Portata acqua totale m3/h", 60);
+    EXPECT_EQ(grid.GetColumnWidth(1), 60);
+    EXPECT_GT(grid.table()->horizontalHeader()->sizeHint().height(), oneLine);
+    // A word longer than its column widens the column so that it reads whole.
+    const QString word = QStringLiteral("Denominazione");
+    grid.InsertColumn(2, word, 20);
+    EXPECT_GT(grid.GetColumnWidth(2), grid.table()->horizontalHeader()->fontMetrics().horizontalAdvance(word));
+    // A hidden column stays 0 wide.
+    grid.InsertColumn(3, word, 0);
+    EXPECT_EQ(grid.GetColumnWidth(3), 0);
+}
+
 TEST_F(GridFixture, RowsStayInSortOrderAfterEveryAdd)
 {
     grid.EnableMultipleSort(true);

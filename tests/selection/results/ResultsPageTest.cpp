@@ -39,7 +39,11 @@ TEST_F(ResultsPageTest, TheFormsFirstTabIsTheResultsPageWithItsTextsAndColumns)
         EXPECT_EQ(grid->GetColumnName(13), "sel");
         EXPECT_EQ(grid->GetColumnName(16), "idmodello");
         EXPECT_EQ(grid->GetColumnName(21), "Prezzo €");
-        EXPECT_EQ(grid->GetColumnWidth(1), 82);
+        // 82 wide, or as wide as the longest word of the header needs.
+        const int nameWidth = grid->table()->horizontalHeader()->fontMetrics().horizontalAdvance("Denominazione");
+        EXPECT_GE(grid->GetColumnWidth(1), 82);
+        EXPECT_GT(grid->GetColumnWidth(1), nameWidth);
+        EXPECT_EQ(grid->GetColumnWidth(4), 82);
         EXPECT_EQ(grid->GetColumnWidth(21), 70);
         for (int c : {3, 13, 14, 15, 16})
             EXPECT_FALSE(grid->GetColumnVisible(c)) << c;
