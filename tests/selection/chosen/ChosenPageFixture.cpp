@@ -13,7 +13,6 @@ namespace fcs::test {
 
 ChosenPageTest::ChosenPageTest()
 {
-    EXPECT_TRUE(price.Open(QDir(QStringLiteral(FCS_ARCHIVI_DIR)).filePath(QStringLiteral("przinfo.mdb"))));
     // A window whose form has both pages (the base class's window has the results page only).
     context.pages.chosenModels = [this] { return new CResultTabView(&product, &price); };
     newSelection();

@@ -48,8 +48,6 @@ protected:
     std::vector<std::pair<QString, int>> linesOf(int p) const;
     // The accessory codes of the ticked rows, in the order added.
     QStringList tickedCodes() const;
-
-    CMdbConnection price;
 };
 
 } // namespace fcs::test
