@@ -3,6 +3,7 @@
 #include "AppContext.h"
 #include "CMIRANTUDoc.h"
 #include "CInputTabView.h"
+#include "CPriceTabView.h"
 #include "CResultTabView.h"
 #include "CMIRANTUView.h"
 #include "ChildFrm.h"
@@ -28,7 +29,7 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
         return new CInputTabView([&app] { return app.GetProfileString(QStringLiteral("Path"), QStringLiteral("ReportPath")); });
     };
     context.pages.chosenModels = [&app] { return new CResultTabView(app.m_pProductDb, app.m_pPriceDb); };
-    context.pages.offer = {};
+    context.pages.offer = [&app] { return new CPriceTabView(app.m_pPriceDb); };
     context.pages.createWordProcessor = {};
     context.setActiveDocument = [&app](CMIRANTUDoc* doc) { app.g_pActiveDoc = doc; };
     context.documentClosing = [&app](CMIRANTUDoc* doc) {

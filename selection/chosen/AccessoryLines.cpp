@@ -29,17 +29,40 @@ AccessoriModelli ModelPart(const fw::GridRow& modelRow)
 
 } // namespace
 
-AccessoriModelli PlaceholderLine(const SelectionContents& s, const fw::GridRow& modelRow, bool withModelName)
+AccessoriModelli PlaceholderLine(const SelectionContents& s, const fw::GridRow& modelRow)
 {
     AccessoriModelli line = ModelPart(modelRow);
-    if (!withModelName)
-        line.m_strModelName.clear();
     line.m_nAccessoryQuantity = 0;
     const COILMULTIRESULT* record = FirstRecordOfPosition(s, line.m_nPosition);
     line.m_nVersionId = record ? record->GetInt(ChosenSlot::VersionId) : -1;
     line.m_nAccessoryId = -1;
     line.m_dPrice = -1.0;
     return line;
+}
+
+AccessoriModelli PositionPlaceholderLine(const SelectionContents& s, int p)
+{
+    AccessoriModelli line;
+    line.m_nModelQuantity = 1;
+    line.m_nPosition = p;
+    line.m_strModelText = s.m_chosenNames.value(p).trimmed();
+    const COILMULTIRESULT* record = FirstRecordOfPosition(s, p);
+    line.m_nCoilId = record ? record->GetInt(ChosenSlot::CoilId) : -1;
+    line.m_nVersionId = record ? record->GetInt(ChosenSlot::VersionId) : -1;
+    line.m_nAccessoryQuantity = 0;
+    line.m_nAccessoryId = -1;
+    line.m_dPrice = -1.0;
+    return line;
+}
+
+void AddMissingPlaceholderLines(SelectionContents& s)
+{
+    for (int p = 0; p < s.m_chosenNames.size(); ++p) {
+        const bool hasLine = std::any_of(s.m_accessoryLines.begin(), s.m_accessoryLines.end(),
+                                         [p](const AccessoriModelli& line) { return line.m_nPosition == p; });
+        if (!hasLine)
+            s.m_accessoryLines.push_back(PositionPlaceholderLine(s, p));
+    }
 }
 
 AccessoriModelli AccessoryLine(const fw::GridRow& modelRow, const fw::GridRow& accessoryRow)
@@ -70,7 +93,7 @@ void ReplacePositionLines(SelectionContents& s, const fw::GridRow& modelRow, fw:
     }
     // Without accessories the model still needs its line, or it would drop out of the offer.
     if (accessories.GetRowCount() == 0)
-        s.m_accessoryLines.push_back(PlaceholderLine(s, modelRow, true));
+        s.m_accessoryLines.push_back(PlaceholderLine(s, modelRow));
 }
 
 void TakePreviousChoice(SelectionContents& s, const fw::GridRow& modelRow, fw::GridRow& accessoryRow,

@@ -11,9 +11,17 @@ class GridRow;
 }
 
 // The line that stands for a position without accessory lines: no accessory, the model's
-// keys and quantity, the version of the position's first record. A refresh makes it
-// without a model name; a rebuild keeps the name the user gave the model.
-AccessoriModelli PlaceholderLine(const SelectionContents& s, const fw::GridRow& modelRow, bool withModelName);
+// keys, quantity and name as the model row shows them, the version of the position's first
+// record. A rebuild keeps it for a model whose version allows no accessories.
+AccessoriModelli PlaceholderLine(const SelectionContents& s, const fw::GridRow& modelRow);
+
+// The placeholder line that a refresh of the page gives position p when the selection holds
+// no line of its model: no model name, the model quantity 1.
+AccessoriModelli PositionPlaceholderLine(const SelectionContents& s, int p);
+
+// Gives every position that has no accessory line its placeholder line, so that the model is
+// priced and offered also when the page never showed it.
+void AddMissingPlaceholderLines(SelectionContents& s);
 
 // The line of one accessories row for the model row.
 AccessoriModelli AccessoryLine(const fw::GridRow& modelRow, const fw::GridRow& accessoryRow);

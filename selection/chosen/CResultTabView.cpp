@@ -141,7 +141,7 @@ void CResultTabView::Refresh(CMIRANTUDoc& doc)
         set(ModelColumn::Quantity, Variant::fromShort(static_cast<int16_t>(quantity)));
         set(ModelColumn::Price, Variant::fromDouble(price));
         if (!line)
-            doc.m_accessoryLines.push_back(PlaceholderLine(doc, *row, false));
+            doc.m_accessoryLines.push_back(PositionPlaceholderLine(doc, p));
         m_models->AddRow(std::move(row));
     }
     doc.SetModifiedFlag(modified);

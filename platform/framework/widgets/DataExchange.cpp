@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 
 namespace fw {
 
@@ -21,17 +22,90 @@ void DataExchange::Fail(int id)
     throw DataExchangeFailure{};
 }
 
-QString NumberPrompt(const QString& fieldName)
+namespace {
+
+QString FieldPrompt(const char* kind, const QString& fieldName)
 {
     if (fieldName.trimmed().isEmpty())
-        return QStringLiteral("Please enter a number.");
-    return QStringLiteral("Please enter a number in \"%1\".").arg(fieldName.trimmed());
+        return QStringLiteral("Please enter a %1.").arg(QLatin1String(kind));
+    return QStringLiteral("Please enter a %1 in \"%2\".").arg(QLatin1String(kind), fieldName.trimmed());
+}
+
+// The user's short date form with a four-digit year: a two-digit year would read back into
+// another century.
+QString ShortDateFormat()
+{
+    QString format = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!format.contains(QStringLiteral("yyyy")))
+        format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    return format;
+}
+
+QLineEdit* EditOf(DataExchange& dx, int id)
+{
+    auto* edit = dx.controls().controlAs<QLineEdit>(id);
+    Q_ASSERT(edit);
+    return edit;
+}
+
+} // namespace
+
+QString NumberPrompt(const QString& fieldName)
+{
+    return FieldPrompt("number", fieldName);
+}
+
+QString DatePrompt(const QString& fieldName)
+{
+    return FieldPrompt("date", fieldName);
+}
+
+QString FormatExchangeDate(const OleDateTime& value)
+{
+    const QDateTime dateTime = value.toDateTime();
+    return dateTime.isValid() ? QLocale().toString(dateTime.date(), ShortDateFormat()) : QString();
+}
+
+bool ParseExchangeDate(const QString& text, OleDateTime& value)
+{
+    const QDate date = QLocale().toDate(text.trimmed(), ShortDateFormat());
+    if (!date.isValid())
+        return false;
+    const QDateTime current = value.toDateTime();
+    if (!current.isValid() || current.date() != date)
+        value = OleDateTime::fromDateTime(QDateTime(date, QTime(0, 0)));
+    return true;
+}
+
+void DDX_Text(DataExchange& dx, int id, QString& value)
+{
+    QLineEdit* edit = EditOf(dx, id);
+    if (!edit)
+        return;
+    if (dx.m_bSaveAndValidate)
+        value = edit->text();
+    else
+        edit->setText(value);
+}
+
+void DDX_Text(DataExchange& dx, int id, OleDateTime& value)
+{
+    QLineEdit* edit = EditOf(dx, id);
+    if (!edit)
+        return;
+    if (!dx.m_bSaveAndValidate) {
+        edit->setText(FormatExchangeDate(value));
+        return;
+    }
+    if (!ParseExchangeDate(edit->text(), value)) {
+        AfxMessageBox(DatePrompt(edit->accessibleName()), MB_OK | MB_ICONWARNING);
+        dx.Fail(id);
+    }
 }
 
 void DDX_Text(DataExchange& dx, int id, double& value)
 {
-    auto* edit = dx.controls().controlAs<QLineEdit>(id);
-    Q_ASSERT(edit);
+    QLineEdit* edit = EditOf(dx, id);
     if (!edit)
         return;
     if (!dx.m_bSaveAndValidate) {

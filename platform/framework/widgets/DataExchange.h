@@ -6,6 +6,8 @@
 // locale. An entry that is not a number is refused: the prompt names the field (its
 // accessible name), the focus goes to the field with its text selected, and the exchange
 // stops there.
+#include "OleDateTime.h"
+
 #include <QString>
 
 namespace fw {
@@ -35,9 +37,22 @@ private:
 
 // The prompt for a field that does not hold a number; `fieldName` may be empty.
 QString NumberPrompt(const QString& fieldName);
+// The prompt for a field that does not hold a date; `fieldName` may be empty.
+QString DatePrompt(const QString& fieldName);
+
+// Dates as edits show them: the user's short date form with the year in four digits, ""
+// for a value that is no valid date.
+QString FormatExchangeDate(const OleDateTime& value);
+// Reads a date in that form. A date equal to the value's keeps the value's time of day; a
+// new date starts at midnight. An entry that is no date is refused (false, `value` unchanged).
+bool ParseExchangeDate(const QString& text, OleDateTime& value);
 
 // An edit (QLineEdit) and a double.
 void DDX_Text(DataExchange& dx, int id, double& value);
+// An edit and a text, as it stands.
+void DDX_Text(DataExchange& dx, int id, QString& value);
+// An edit and a date (FormatExchangeDate, ParseExchangeDate).
+void DDX_Text(DataExchange& dx, int id, OleDateTime& value);
 // A check box: 0 unchecked, 1 checked, 2 indeterminate.
 void DDX_Check(DataExchange& dx, int id, int& value);
 // The radio group that starts with `firstId`: the index of the checked button, -1 for none.

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -162,4 +163,39 @@ TEST_F(FormViewTest, EnterMovesToTheNextControlWithoutPressingAButton)
     QTest::keyClick(form.control(10), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), form.control(11));
     EXPECT_EQ(form.edit(11)->text(), "");   // the key did not reach the edit either
+}
+
+TEST(DateExchange, ShortDateFormOfTheUserWithFourDigitYears)
+{
+    const struct {
+        QLocale locale;
+        const char* shown;
+        const char* nextDay;
+    } cases[] = {
+        {QLocale(QLocale::Italian, QLocale::Italy), "05/03/2024", "06/03/2024"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "3/5/2024", "3/6/2024"},
+        {QLocale(QLocale::German, QLocale::Germany), "05.03.2024", "06.03.2024"},
+    };
+    const fw::OleDateTime morning = fw::OleDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 30)));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(fw::FormatExchangeDate(morning), QString::fromLatin1(c.shown));
+
+        fw::OleDateTime value = morning;
+        ASSERT_TRUE(fw::ParseExchangeDate(QString::fromLatin1(c.shown), value));
+        EXPECT_EQ(value, morning);   // the same date keeps its time of day
+        ASSERT_TRUE(fw::ParseExchangeDate(QString::fromLatin1(c.nextDay), value));
+        EXPECT_EQ(value.toDateTime(), QDateTime(QDate(2024, 3, 6), QTime(0, 0)));
+
+        for (const char* refused : {"", "31/02/2024", "31.02.2024", "domani", "5 March"}) {
+            fw::OleDateTime unchanged = morning;
+            EXPECT_FALSE(fw::ParseExchangeDate(QString::fromLatin1(refused), unchanged)) << refused;
+            EXPECT_EQ(unchanged, morning);
+        }
+    }
+    QLocale::setDefault(QLocale::c());
+    fw::OleDateTime invalid;
+    invalid.status = fw::OleDateTime::Invalid;
+    EXPECT_EQ(fw::FormatExchangeDate(invalid), QString());
 }

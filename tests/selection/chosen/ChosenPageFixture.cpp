@@ -28,7 +28,7 @@ CResultTabView& ChosenPageTest::chosen() const
     return *page;
 }
 
-void ChosenPageTest::addPositions(const std::vector<ChosenModel>& chosenModels)
+void ChosenPageTest::addPositions(const std::vector<ChosenModel>& chosenModels, bool show)
 {
     // One calculation per model, for the model's version.
     for (const ChosenModel& m : chosenModels) {
@@ -45,7 +45,8 @@ void ChosenPageTest::addPositions(const std::vector<ChosenModel>& chosenModels)
         summer().GetRow(0)->SetCheck(true);
         results().OnAddToChosen();
     }
-    showPage();
+    if (show)
+        showPage();
 }
 
 void ChosenPageTest::showPage()

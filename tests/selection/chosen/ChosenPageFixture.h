@@ -28,8 +28,9 @@ protected:
     CResultGrid& accessories() const { return chosen().accessoriesGrid(); }
 
     // For each model, in order, the results of a calculation for its version (speeds 1 and
-    // 2) ticked and added on the results page; then the chosen-models page is shown (hint 1226).
-    void addPositions(const std::vector<ChosenModel>& chosenModels);
+    // 2) ticked and added on the results page; then, unless `show` is false, the chosen-models
+    // page is shown (hint 1226).
+    void addPositions(const std::vector<ChosenModel>& chosenModels, bool show = true);
     void showPage();
     // The price database becomes a copy of the sample one changed by `sql`.
     void changePriceDatabase(const char* sql);
