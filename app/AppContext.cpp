@@ -15,7 +15,7 @@ int scrollThumbWidth()
 } // namespace
 
 AppContext::AppContext(AppContextOptions options)
-    : cloudEndpoints(std::move(options.cloudEndpoints)), coil(options.coil),
+    : cloudEndpoints(std::move(options.cloudEndpoints)), coil(options.coil), pdfProgram(std::move(options.pdfProgram)),
       dropDownButtonWidth(scrollThumbWidth()), g_cloudManager(g_strCloudConfigError), theApp(*this)
 {
     if (g_current)

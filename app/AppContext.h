@@ -33,6 +33,8 @@ struct CloudEndpointOverride {
 struct AppContextOptions {
     CloudEndpointOverride cloudEndpoints;
     CoilLibraryEntries coil = CoilLibraryEntries::linked();
+    // The LibreOffice program that makes the offer's PDF; empty: "soffice" on PATH.
+    QString pdfProgram;
 };
 
 class AppContext {
@@ -48,6 +50,7 @@ public:
 
     const CloudEndpointOverride cloudEndpoints;
     const CoilLibraryEntries coil;
+    const QString pdfProgram;
     // Options\NOCLOUD = 1 turns the cloud start-up off (set by InitInstance).
     bool g_bCloudDisabled = false;
 

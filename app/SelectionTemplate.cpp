@@ -9,6 +9,7 @@
 #include "ChildFrm.h"
 #include "DocTemplate.h"
 #include "MirantuApp.h"
+#include "WordOfferEntry.h"
 
 namespace {
 // Window title, document name, file-new name; no filter, no extension; file type id and name.
@@ -30,7 +31,13 @@ InputFormContext MakeFormContext(CMIRANTUApp& app)
     };
     context.pages.chosenModels = [&app] { return new CResultTabView(app.m_pProductDb, app.m_pPriceDb); };
     context.pages.offer = [&app] { return new CPriceTabView(app.m_pPriceDb); };
-    context.pages.createWordProcessor = {};
+    context.pages.createWordProcessor = [&app](fw::WidgetView& page) {
+        auto* offerPage = dynamic_cast<CPriceTabView*>(&page);
+        if (!offerPage)
+            return false;
+        WordOfferPage::Attach(*offerPage, WordOfferSettingsOf(app));
+        return true;
+    };
     context.setActiveDocument = [&app](CMIRANTUDoc* doc) { app.g_pActiveDoc = doc; };
     context.documentClosing = [&app](CMIRANTUDoc* doc) {
         if (app.g_pActiveDoc == doc)

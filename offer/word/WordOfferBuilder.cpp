@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 
 namespace offer {
@@ -39,6 +40,7 @@ const QString kNetTotalTag = QStringLiteral("[TOTNETTO]");
 constexpr int kPageCodeWidth = 4;
 constexpr int kNoOption = 0;
 constexpr int kFirstEconomicRow = 2;
+constexpr int kMostRowsAtOnce = 1000;   // the most rows the component inserts in one call
 
 class OfferAssembly {
 public:
@@ -224,31 +226,55 @@ private:
         appendFilled(kEconomicTotal, kNoOption, [&](TextControl& page) { writeTotal(page, kEconomicTotalTag); });
     }
 
-    // The rows of each position: its model row, the rows of its accessories, and a
-    // separating row in which the next position starts.
+    // How many rows position p adds to the economic table below the row it starts in: its
+    // model row and the rows of its accessories of quantity above 0 (none without a first
+    // record or without accessory lines), then the separating row where the next one starts.
+    int economicRowsAdded(int p) const
+    {
+        const int first = FirstRecordOf(m_s, p);
+        if (first < 0)
+            return 1;
+        const std::vector<const AccessoriModelli*> lines = AccessoryLinesOf(m_s, first);
+        if (lines.empty())
+            return 1;
+        const auto accessories = std::count_if(lines.begin(), lines.end(),
+                                               [](const AccessoriModelli* l) { return l->m_nAccessoryQuantity > 0; });
+        return 2 + static_cast<int>(accessories);
+    }
+
+    // The rows of each position: the position's name in the row it starts in, its model row,
+    // the rows of its accessories, and a separating row in which the next position starts.
+    // The rows, all formatted like the tag's row, go in at once before they are filled: the
+    // same table as one inserted before each row, without indexing the table again each time.
     void economicRows(TextControl& page)
     {
         const int table = takeTableTag(page, kEconomicTag);
         if (table == 0)
             return;
+        int rowsToAdd = 0;
+        for (int p = 0; p < positionCount(); ++p)
+            rowsToAdd += economicRowsAdded(p);
+        while (rowsToAdd > 0) {
+            const int now = std::min(rowsToAdd, kMostRowsAtOnce);
+            if (!page.tableInsertRows(fcs::wordproc::kInsertBelow, now))
+                return;
+            rowsToAdd -= now;
+        }
         int row = kFirstEconomicRow;
         for (int p = 0; p < positionCount(); ++p) {
-            page.tableGoToCell(table, row, 1);
             const int first = FirstRecordOf(m_s, p);
             if (first >= 0) {
                 const double unitPrice = m_s.m_chosenCooling[static_cast<size_t>(first)].GetDouble(kSlotUnitPrice);
                 bool firstLine = true;
                 for (const AccessoriModelli* line : AccessoryLinesOf(m_s, first)) {
                     if (firstLine) {
-                        page.setSelText(line->m_strModelName);
-                        if (page.tableInsertRows()) {
-                            ++row;
-                            writeCell(page, table, row, 2, line->m_strModelText);
-                            economicRow(page, table, row, EconomicRow(m_s, unitPrice, line->m_nModelQuantity));
-                        }
+                        writeCell(page, table, row, 1, line->m_strModelName);
+                        ++row;
+                        writeCell(page, table, row, 2, line->m_strModelText);
+                        economicRow(page, table, row, EconomicRow(m_s, unitPrice, line->m_nModelQuantity));
                         firstLine = false;
                     }
-                    if (line->m_nAccessoryQuantity > 0 && page.tableInsertRows()) {
+                    if (line->m_nAccessoryQuantity > 0) {
                         ++row;
                         writeCell(page, table, row, 2, line->m_strDescription);
                         writeCell(page, table, row, 3, line->m_strAccessoryCode);
@@ -256,8 +282,7 @@ private:
                     }
                 }
             }
-            if (page.tableInsertRows())
-                ++row;
+            ++row;
         }
     }
 
