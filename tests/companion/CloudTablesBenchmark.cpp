@@ -170,12 +170,3 @@ BENCHMARK(BranchList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BranchQueryAndReadsAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

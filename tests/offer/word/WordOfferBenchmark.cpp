@@ -7,7 +7,6 @@
 #include "WinPath.h"
 #include "WordOfferBuilder.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -70,12 +69,3 @@ void OfferOfFiftyPositions(benchmark::State& state)
 BENCHMARK(OfferOfFiftyPositions)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -6,7 +6,6 @@
 #include "OfferSheets.h"
 #include "OfferWorkbookFill.h"
 
-#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -64,12 +63,3 @@ void OfferWorkbook(benchmark::State& state)
 BENCHMARK(OfferWorkbook)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,6 +8,7 @@
 
 #include "MdbConnection.h"
 #include "MdbRecordset.h"
+#include "PrintedMessages.h"
 #include "Services.h"
 
 #include <algorithm>
@@ -17,18 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Database messages go to the error output and make the benchmark fail.
-class PrintedMessages : public fw::MessageService {
-public:
-    int messageBox(const QString& text, const QString&, unsigned) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        ++shown;
-        return fw::IDOK;
-    }
-    int shown = 0;
-};
 
 struct SearchCase {
     const CurveCoefficients* set;

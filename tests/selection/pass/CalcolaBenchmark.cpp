@@ -10,6 +10,7 @@
 #include "SpeedLoop.h"
 
 #include "MdbConnection.h"
+#include "PrintedMessages.h"
 #include "Services.h"
 
 #include <benchmark/benchmark.h>
@@ -20,18 +21,6 @@
 #include <vector>
 
 namespace {
-
-// Database and library messages go to the error output and make the benchmark fail.
-class PrintedMessages : public fw::MessageService {
-public:
-    int messageBox(const QString& text, const QString&, unsigned) override
-    {
-        std::fprintf(stderr, "%s\n", qPrintable(text));
-        ++shown;
-        return fw::IDOK;
-    }
-    int shown = 0;
-};
 
 // The candidates of the pass: the input record of every library call.
 std::vector<CoilInput> g_recorded;
