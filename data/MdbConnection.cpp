@@ -3,10 +3,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace {
 const QString kJetProvider = QStringLiteral("Microsoft.JET.OLEDB.4.0");
+
+// Numbers every successful Open of any connection, from 1.
+std::atomic<uint64_t> g_openings{0};
 
 QString describe(const QString& message, const QString& path)
 {
@@ -74,6 +78,7 @@ bool CMdbConnection::Open(const QString& path, const QString& password, const QS
         return fail(code, message);
     }
     m_db = db;
+    m_opening = ++g_openings;
     return true;
 }
 
@@ -84,6 +89,24 @@ void CMdbConnection::Close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_opening = 0;
+}
+
+mdb::DataStamp CMdbConnection::CurrentDataStamp()
+{
+    if (!m_db)
+        return {};
+    // The pragma reads the file's change counter inside the current read transaction (or a
+    // transaction of its own): it changes whenever another connection commits a change.
+    sqlite3_stmt* statement = nullptr;
+    mdb::DataStamp stamp;
+    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW) {
+        stamp.opening = m_opening;
+        stamp.version = sqlite3_column_int64(statement, 0);
+    }
+    sqlite3_finalize(statement);
+    return stamp;
 }
 
 CMdbReadBatch::CMdbReadBatch(CMdbConnection& connection) : m_connection(connection)

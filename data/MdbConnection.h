@@ -10,8 +10,26 @@
 #include "StatementCache.h"
 
 #include <QString>
+#include <cstdint>
 
 struct sqlite3;
+
+namespace mdb {
+// Which state of which open database a reader saw. Two equal stamps of one connection mean
+// that it was not closed or reopened in between and that no other connection changed the
+// file. A stamp that could not be taken (closed connection, database error) is unknown and
+// equals no stamp, itself included.
+struct DataStamp {
+    uint64_t opening = 0;    // the Open it belongs to; 0: unknown
+    int64_t version = 0;     // the file's data version as this connection saw it
+
+    bool operator==(const DataStamp& other) const
+    {
+        return opening != 0 && opening == other.opening && version == other.version;
+    }
+    bool operator!=(const DataStamp& other) const { return !(*this == other); }
+};
+} // namespace mdb
 
 class CMdbConnection {
 public:
@@ -45,8 +63,13 @@ public:
     // CMdbRecordset.
     mdb::StatementCache& Statements() { return m_statements; }
 
+    // The stamp of the database as this connection sees it now; inside a CMdbReadBatch, the
+    // state the whole batch reads.
+    mdb::DataStamp CurrentDataStamp();
+
 private:
     sqlite3* m_db = nullptr;
+    uint64_t m_opening = 0;
     mdb::StatementCache m_statements;
     QString m_connectionString;
     AdoErrorInfo m_lastError;

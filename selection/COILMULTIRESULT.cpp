@@ -14,7 +14,17 @@ const std::array<uint8_t, 8>& missingValueBytes()
 
 COILMULTIRESULT::COILMULTIRESULT()
 {
-    m_values.fill(Variant::missing());
+    static const Variant missing = Variant::missing();
+    for (Variant& value : m_values)
+        value = Variant(missing);
+}
+
+COILMULTIRESULT::COILMULTIRESULT(const CoilValue* libraryValues)
+{
+    static const Variant missing = Variant::missing();
+    for (int k = 0; k < kSlotCount; ++k)
+        m_values[static_cast<size_t>(k)] =
+            libraryValues[k].vt == VT_BSTR ? Variant(missing) : Variant(libraryValues[k]);
 }
 
 void COILMULTIRESULT::Serialize(fw::Archive& ar)

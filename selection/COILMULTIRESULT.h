@@ -13,6 +13,9 @@ public:
     static constexpr qsizetype kMinArchiveBytes = kSlotCount * 8;
 
     COILMULTIRESULT();   // every slot missing
+    // The 100 values of a coil library result: each slot the library's value, except that a
+    // slot the library tagged as text is missing (its text is not this program's to read).
+    explicit COILMULTIRESULT(const CoilValue* libraryValues);
     COILMULTIRESULT(const COILMULTIRESULT&) = default;
     COILMULTIRESULT& operator=(const COILMULTIRESULT&) = default;
     COILMULTIRESULT(COILMULTIRESULT&&) noexcept = default;

@@ -3,6 +3,8 @@
 #include "RoundValue.h"
 
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -123,4 +125,38 @@ double SolveAirFlow(const CurveCoefficients& set, const AirFlowConditions& condi
     if (evaluations)
         *evaluations = search.Evaluations();
     return result;
+}
+
+namespace {
+
+// The bytes of a value made of numbers only (no padding, no pointers) onto `key`.
+template <class T>
+void append(std::string& key, const T& value)
+{
+    static_assert(std::is_trivially_copyable_v<T>);
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+} // namespace
+
+double AirFlowMemo::Solve(const CurveCoefficients& set, const AirFlowConditions& conditions, int16_t rowsA,
+                          int16_t rowsB, bool fixedFlow, double startFlow)
+{
+    static_assert(sizeof(CurveCoefficients) % sizeof(double) == 0, "the set is numbers only");
+    std::string key;
+    key.reserve(sizeof set + 32);
+    append(key, set);
+    append(key, conditions.externalPressure);
+    append(key, static_cast<char>(conditions.filterG4 * 4 + conditions.filterF6 * 2 + conditions.plenum));
+    append(key, rowsA);
+    append(key, rowsB);
+    append(key, static_cast<char>(fixedFlow));
+    append(key, startFlow);
+    if (const auto found = m_flows.find(key); found != m_flows.end())
+        return found->second;
+    const double flow = SolveAirFlow(set, conditions, rowsA, rowsB, fixedFlow, startFlow);
+    if (m_flows.size() >= kMostKept)
+        m_flows.clear();
+    m_flows.emplace(std::move(key), flow);
+    return flow;
 }

@@ -3,6 +3,8 @@
 #include "CurveCoefficients.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 
 // Most evaluations of the fan's available pressure in one search.
 inline constexpr int kAirFlowEvaluationBudget = 10000;
@@ -21,3 +23,19 @@ inline constexpr int kAirFlowEvaluationBudget = 10000;
 // receives the number of evaluations made.
 double SolveAirFlow(const CurveCoefficients& set, const AirFlowConditions& conditions, int16_t rowsA, int16_t rowsB,
                     bool fixedFlow, double startFlow, int* evaluations = nullptr);
+
+// The flows SolveAirFlow found, for a caller that asks again for the same curves, conditions,
+// coil and start flow (the coils of a model at one speed in both passes, the next
+// calculation). A question is the same when its values are the same bit for bit; the
+// answer is the one SolveAirFlow gave.
+class AirFlowMemo {
+public:
+    double Solve(const CurveCoefficients& set, const AirFlowConditions& conditions, int16_t rowsA, int16_t rowsB,
+                 bool fixedFlow, double startFlow);
+    void Clear() { m_flows.clear(); }
+
+private:
+    // Kept answers at most; then the memo starts again.
+    static constexpr size_t kMostKept = 20000;
+    std::unordered_map<std::string, double> m_flows;   // by the bytes of the question
+};

@@ -1,37 +1,11 @@
 #include "RoundValue.h"
 
-#include <clocale>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <locale.h>
+#include <cstdint>
 #include <string>
 
 namespace {
-
-// The C locale for the calling thread while the object lives.
-class CLocaleScope {
-public:
-    CLocaleScope() : m_c(newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0)))
-    {
-        if (m_c)
-            m_previous = uselocale(m_c);
-    }
-    ~CLocaleScope()
-    {
-        if (m_c) {
-            uselocale(m_previous);
-            freelocale(m_c);
-        }
-    }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    locale_t m_c;
-    locale_t m_previous = static_cast<locale_t>(0);
-};
 
 // Truncation to a 32-bit integer; values beyond its range keep their whole part instead of
 // wrapping.
@@ -40,6 +14,13 @@ double truncateTo32Bit(double v)
     if (std::fabs(v) < 2147483648.0)
         return static_cast<double>(static_cast<int32_t>(v));
     return std::trunc(v);
+}
+
+double parsed(const char* first, const char* last)
+{
+    double v = 0.0;
+    std::from_chars(first, last, v);
+    return v;
 }
 
 } // namespace
@@ -51,21 +32,25 @@ double RoundValue(int decimals, double value)
     const double sign = value < 0 ? -1.0 : 1.0;
     const double magnitude = std::fabs(value);
 
-    const CLocaleScope cLocale;
-    const std::string format = "%." + std::to_string(decimals) + "f";
-    const int length = std::snprintf(nullptr, 0, format.c_str(), magnitude);
-    std::string text(static_cast<size_t>(length) + 1, '\0');
-    std::snprintf(text.data(), text.size(), format.c_str(), magnitude);
-    text.resize(static_cast<size_t>(length));
+    // Fixed notation with a precision gives the text of "%.<n>f" in the C locale (the exact
+    // binary value rounded to the nearest text); reading it back is locale-free as well.
+    // The largest double has 309 digits before the point.
+    std::string text(static_cast<size_t>(decimals) + 320, '\0');
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), magnitude,
+                                       std::chars_format::fixed, decimals);
+    const char* const first = text.data();
+    const char* const last = written.ptr;
 
     double whole = 0.0;
     double fraction = 0.0;
-    const size_t point = text.find('.');
-    if (point == std::string::npos) {
-        whole = truncateTo32Bit(std::strtod(text.c_str(), nullptr));
+    const char* point = first;
+    while (point != last && *point != '.')
+        ++point;
+    if (point == last) {
+        whole = truncateTo32Bit(parsed(first, last));
     } else {
-        fraction = std::strtod(text.c_str() + point + 1, nullptr) / std::pow(10.0, decimals);
-        whole = truncateTo32Bit(std::strtod(text.c_str(), nullptr) + 0.001 - fraction);
+        fraction = parsed(point + 1, last) / std::pow(10.0, decimals);
+        whole = truncateTo32Bit(parsed(first, last) + 0.001 - fraction);
     }
     const double result = whole + fraction;
     return sign < 0 ? result * sign : result;

@@ -10,6 +10,7 @@
 // handlers work on the frame's document (the active document), never on a pointer of
 // their own. The form keeps the air and water entries itself (they become document values
 // when a selection is calculated); the other values are exchanged with the document.
+#include "CatalogReadCache.h"
 #include "CurveCoefficients.h"
 #include "FormConditions.h"
 #include "FormView.h"
@@ -133,6 +134,8 @@ private:
     CurveCoefficients m_curveCoefficients;
     // The session of the CALCOLA under way; null between calculations.
     CalculationSession* m_session = nullptr;
+    // The fan curves and noise rows read by earlier calculations.
+    CatalogReadCache m_catalogCache;
     double m_dRememberedCapacityFactor = -1.0;
     // The capacity unit shown (index and factor), so that a change converts from it.
     int m_nCapacityUnitShown = -1;

@@ -40,7 +40,7 @@ void CMIRANTUView::CalculateSelection(CMIRANTUDoc& doc)
     // Both passes read the databases in one session.
     std::optional<CalculationSession> session;
     if (m_context.productDb)
-        session.emplace(*m_context.productDb, m_context.priceDb);
+        session.emplace(*m_context.productDb, m_context.priceDb, &m_catalogCache);
     m_session = session ? &*session : nullptr;
     CalculatePass(kCoolingCoil);
     m_tab->SetActiveTab(0);

@@ -2,6 +2,7 @@
 #include "CalculatePass.h"
 
 #include "CatalogColumns.h"
+#include "CatalogReadCache.h"
 #include "CoilLibraryMessages.h"
 #include "CurveCoefficients.h"
 #include "FormattedNumber.h"
@@ -46,21 +47,23 @@ struct PassEnded {};
 } // namespace
 
 struct CalculationSession::State {
-    State(CMdbConnection& productDb, CMdbConnection* priceDb)
-        : productBatch(productDb), priceBatch(priceDb ? std::make_unique<CMdbReadBatch>(*priceDb) : nullptr)
+    State(CMdbConnection& productDb, CMdbConnection* priceDb, CatalogReadCache* kept)
+        : productBatch(productDb), priceBatch(priceDb ? std::make_unique<CMdbReadBatch>(*priceDb) : nullptr),
+          ownCatalog(kept ? nullptr : std::make_unique<CatalogReadCache>()), catalog(kept ? *kept : *ownCatalog)
     {
+        catalog.Begin(productDb);
     }
     CMdbReadBatch productBatch;
     std::unique_ptr<CMdbReadBatch> priceBatch;
-    // Read once: the curve sets of a model (every speed), a noise value of a model (kind,
-    // speed, whole pressure), the price of a coil in a version.
-    std::map<int32_t, ModelCurveSets> curveSets;
-    std::map<std::tuple<int32_t, int16_t, int16_t, double>, double> noise;
+    // The curve sets of each model and the noise values.
+    std::unique_ptr<CatalogReadCache> ownCatalog;
+    CatalogReadCache& catalog;
+    // Read once: the price of a coil in a version.
     std::map<std::pair<int32_t, int32_t>, double> prices;
 };
 
-CalculationSession::CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb)
-    : m_state(std::make_unique<State>(productDb, priceDb))
+CalculationSession::CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb, CatalogReadCache* kept)
+    : m_state(std::make_unique<State>(productDb, priceDb, kept))
 {
 }
 
@@ -146,7 +149,8 @@ private:
                 speeds.Next();
                 continue;
             }
-            FillCoilInput(coil, input, m_coilType, speed, pressure, m_doc, m_in.form, m_in.curves);
+            FillCoilInput(coil, input, m_coilType, speed, pressure, m_doc, m_in.form, m_in.curves,
+                          &m_read.catalog.AirFlows());
             const double flow = input[coil_input::kAirFlow];
             if (flow <= 0) {
                 if (userAirFlow)
@@ -180,25 +184,38 @@ private:
         const bool certified = m_doc.m_nCertifiedSeries == 1;
         if (!certified && output[kSlotCapacity].dblVal < m_requiredKw)
             return;
-        COILMULTIRESULT record = Record(coil, pressure, input, output, numbers, speed);
+        // The record is built in its place at the end of the list; it leaves the list again
+        // unless it is accepted with its name.
+        PendingRecord pending(m_results);
+        COILMULTIRESULT& record = m_results.emplace_back(output);
+        CompleteRecord(record, coil, pressure, input, numbers, speed);
         if (record.GetDouble(kSlotCapacity) < m_requiredKw)
             return;
         m_names.append(coil.GetFieldValue(coil_column::kName).toString());
-        m_results.push_back(std::move(record));
+        pending.kept = true;
     }
 
-    // The result record of an accepted candidate at speed index i.
-    COILMULTIRESULT Record(const CMdbRecordset& coil, const CMdbRecordset& pressure, const CoilInput& input,
-                           const CoilValue* output, const SpeedNumbers& n, int i)
+    // A record appended to the results for a candidate, taken away again unless kept.
+    struct PendingRecord {
+        explicit PendingRecord(std::vector<COILMULTIRESULT>& results) : results(results) {}
+        ~PendingRecord()
+        {
+            if (!kept)
+                results.pop_back();
+        }
+        std::vector<COILMULTIRESULT>& results;
+        bool kept = false;
+    };
+
+    // The result record `r` of an accepted candidate at speed index i, which holds the library's
+    // values, completed from the selection and the databases.
+    void CompleteRecord(COILMULTIRESULT& r, const CMdbRecordset& coil, const CMdbRecordset& pressure,
+                        const CoilInput& input, const SpeedNumbers& n, int i)
     {
         const bool curveSeries = m_doc.m_nCurveSeries == 1;
         const auto speed = static_cast<int16_t>(i);
         const double flow = input[coil_input::kAirFlow];
         const CurveCoefficients& curves = m_in.curves;
-        COILMULTIRESULT r;
-        for (int k = 0; k < COILMULTIRESULT::kSlotCount; ++k)
-            if (output[k].vt != VT_BSTR)
-                r.Value(k) = Variant(output[k]);
 
         double noisePressure = 0.0;
         if (curveSeries) {
@@ -255,7 +272,6 @@ private:
 
         if (m_doc.m_nCertifiedSeries == 1)
             LookupCertifiedPerformance(m_in.productDb, m_doc, input, r, speed, m_heating, m_doc.m_dExternalPressure);
-        return r;
     }
 
     // The session reads the databases inside one read batch, so what was read once for a model
@@ -265,30 +281,19 @@ private:
     // when the speed has none.
     bool LoadCurves(int16_t speed)
     {
-        auto found = m_read.curveSets.find(m_doc.m_nCurrentModelId);
-        if (found == m_read.curveSets.end()) {
-            ModelCurveSets sets;
-            const bool loaded = sets.Load(m_in.productDb, m_doc.m_nCurrentModelId);
-            found = m_read.curveSets.emplace(m_doc.m_nCurrentModelId, std::move(sets)).first;
-            if (!loaded) {
-                // As the loader leaves a set after a database error.
-                m_in.curves = CurveCoefficients{};
-                return false;
-            }
+        const ModelCurveSets* sets = m_read.catalog.CurveSets(m_doc.m_nCurrentModelId);
+        if (!sets) {
+            // As the loader leaves a set after a database error.
+            m_in.curves = CurveCoefficients{};
+            return false;
         }
-        return found->second.Get(speed, m_in.curves);
+        return sets->Get(speed, m_in.curves);
     }
 
     // The current model's noise of `kind` at `speed` and `pressure` (compared as a whole number).
     double Noise(int16_t kind, int16_t speed, double pressure)
     {
-        const auto key = std::make_tuple(m_doc.m_nCurrentModelId, kind, speed, FormattedNumber(0, pressure));
-        const auto found = m_read.noise.find(key);
-        if (found != m_read.noise.end())
-            return found->second;
-        const double noise = LookupNoise(m_in.productDb, m_doc, kind, speed, pressure);
-        m_read.noise.emplace(key, noise);
-        return noise;
+        return m_read.catalog.Noise(m_doc.m_nCurrentModelId, kind, speed, pressure);
     }
 
     // The list price of `coilId` in the selection's version; -1 without one.

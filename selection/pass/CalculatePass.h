@@ -8,7 +8,7 @@
 //     PassInputs in{productDb, &priceDb, &CalculateCoil, form, curves};
 //     const double kw = RequiredCapacityKw(doc.m_dMinCapacity, capacityUnitFactor);
 //     EmptyResultLists(doc);
-//     CalculationSession session(productDb, &priceDb);
+//     CalculationSession session(productDb, &priceDb, &keptCatalog);
 //     CalculatePass(in, doc, kCoolingCoil, kw, &session);
 //     if (doc.m_bWinterAndSummer)
 //         CalculatePass(in, doc, kHeatingCoil, kw, &session);
@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 
+class CatalogReadCache;
 class CMdbConnection;
 class SelectionContents;
 struct CurveCoefficients;
@@ -45,12 +46,13 @@ struct PassInputs {
 double RequiredCapacityKw(double typed, double unitFactor);
 
 // What the passes of one CALCOLA share: one read batch on each database, so that they see one
-// state of the files, and what they have read in it (fan curves and noise per model and speed,
-// prices per coil), which the later candidates and the next pass take again instead of asking
-// the database once more.
+// state of the files, and what they have read in it (fan curves per model, noise per model,
+// speed and pressure, prices per coil), which the later candidates and the next pass take
+// again instead of asking the database once more. The fan curves and noise go to `kept` when
+// given: the next CALCOLA takes them again while the product database is unchanged.
 class CalculationSession {
 public:
-    CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb);
+    CalculationSession(CMdbConnection& productDb, CMdbConnection* priceDb, CatalogReadCache* kept = nullptr);
     ~CalculationSession();
     CalculationSession(const CalculationSession&) = delete;
     CalculationSession& operator=(const CalculationSession&) = delete;

@@ -152,7 +152,7 @@ CoilRowCounts RowCountsOfCoil(const QString& name, double rows)
 
 void FillCoilInput(const CMdbRecordset& coil, CoilInput& input, int coilType, int16_t speed,
                    const CMdbRecordset& pressure, SelectionContents& doc, const FormConditions& form,
-                   const CurveCoefficients& curves)
+                   const CurveCoefficients& curves, AirFlowMemo* airFlows)
 {
     using namespace coil_input;
     // 1. The air flow.
@@ -165,7 +165,8 @@ void FillCoilInput(const CMdbRecordset& coil, CoilInput& input, int coilType, in
         const CoilRowCounts counts = RowCountsOfCoil(coil.GetFieldValue(coil_column::kName).toString(), rows);
         const AirFlowConditions conditions{doc.m_dExternalPressure, doc.m_nFilterG4 != 0, doc.m_nFilterF6 != 0,
                                            doc.m_nPlenum != 0};
-        flow = SolveAirFlow(curves, conditions, counts.a, counts.b, fixedFlow, flow);
+        flow = airFlows ? airFlows->Solve(curves, conditions, counts.a, counts.b, fixedFlow, flow)
+                        : SolveAirFlow(curves, conditions, counts.a, counts.b, fixedFlow, flow);
     }
 
     // 2. The coil's geometry and the fixed values.

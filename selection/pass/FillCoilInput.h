@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 
+class AirFlowMemo;
 class CMdbRecordset;
 class SelectionContents;
 struct CurveCoefficients;
@@ -22,13 +23,13 @@ enum CoilType : int { kCoolingCoil = 0, kHeatingCoil = 1 };
 //
 // The air flow (value 15): the pressure row's coil flow of the speed, else 95 % of its unit
 // flow, else the coil row's flow; the coil's fixed flow in the user-flow and 0-10 V modes;
-// for curve series the flow the fan delivers at the external pressure. Speeds beyond the
-// sixth have no columns of their own and read 0.
+// for curve series the flow the fan delivers at the external pressure (asked of `airFlows`
+// when given). Speeds beyond the sixth have no columns of their own and read 0.
 //
 // Database errors (ComError) pass to the caller.
 void FillCoilInput(const CMdbRecordset& coil, CoilInput& input, int coilType, int16_t speed,
                    const CMdbRecordset& pressure, SelectionContents& doc, const FormConditions& form,
-                   const CurveCoefficients& curves);
+                   const CurveCoefficients& curves, AirFlowMemo* airFlows = nullptr);
 
 // The row counts of a coil for the fan-curve pressure drop: a coil named with digits around
 // "+" ("3+1R") is two coils of a and b rows; any other is a coil of the whole part of `rows`.

@@ -50,15 +50,19 @@ void SetValueOnly(COILMULTIRESULT& r, int slot, double value)
 
 } // namespace
 
-double LookupNoise(CMdbConnection& productDb, const SelectionContents& doc, int16_t kind, int16_t speed,
-                   double pressure)
+double LookupNoise(CMdbConnection& productDb, int32_t modelId, int16_t kind, int16_t speed, double pressure,
+                   bool* failed)
 {
+    if (failed)
+        *failed = false;
     try {
         CMdbRecordset rs(productDb);
         rs.SetCursorLocation(mdb::adUseClient);
-        if (!rs.OpenSql(kNoiseSql, {Variant::fromInt(doc.m_nCurrentModelId), Variant::fromInt(speed),
-                                    Variant::fromInt(kind), Rounded(0, pressure)})) {
+        if (!rs.OpenSql(kNoiseSql, {Variant::fromInt(modelId), Variant::fromInt(speed), Variant::fromInt(kind),
+                                    Rounded(0, pressure)})) {
             rs.ReportOpenFailure();
+            if (failed)
+                *failed = true;
             return 0.0;
         }
         if (rs.IsEOF())
@@ -69,6 +73,8 @@ double LookupNoise(CMdbConnection& productDb, const SelectionContents& doc, int1
         return value.toDouble();
     } catch (const ComError& e) {
         ShowComError(e);
+        if (failed)
+            *failed = true;
         return 0.0;
     }
 }

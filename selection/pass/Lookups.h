@@ -15,11 +15,12 @@ class SelectionContents;
 // RUMOROSITA's kinds of noise value.
 enum NoiseKind : int16_t { kInletNoise = 1, kOutletNoise = 2, kSoundPower = 3 };
 
-// The noise value of `kind` of the document's current model at the 0-based `speed`, from the
-// first row at or above `pressure` (Pa, compared as a whole number); 0 without one, and 0
-// (after the error box) when the value is not a number.
-double LookupNoise(CMdbConnection& productDb, const SelectionContents& doc, int16_t kind, int16_t speed,
-                   double pressure);
+// The noise value of `kind` of model `modelId` at the 0-based `speed`, from the first row at
+// or above `pressure` (Pa, compared as a whole number); 0 without one. After a database error
+// (the value is not a number, the query is refused), shown in the error box: 0, and
+// `*failed` set when given.
+double LookupNoise(CMdbConnection& productDb, int32_t modelId, int16_t kind, int16_t speed, double pressure,
+                   bool* failed = nullptr);
 
 // The certified test point of the candidate: the current model and pipes of `doc`, the
 // 0-based `speed`, the coil's rows and the air and water temperatures of `input`, the air

@@ -58,22 +58,22 @@ TEST_F(NoiseLookupTest, TheFirstRowAtOrAboveTheWholePressure)
         {30.6, 0.0},                               // above the last one: none
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LookupNoise(product, doc, kSoundPower, 1, c.pressure), c.noise) << c.pressure;
-    EXPECT_EQ(LookupNoise(product, doc, kInletNoise, 1, 0.0), 21.0);
-    EXPECT_EQ(LookupNoise(product, doc, kOutletNoise, 1, 0.0), 0.0);
-    EXPECT_EQ(LookupNoise(product, doc, kSoundPower, 2, 0.0), 40.0);
+        EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 1, c.pressure), c.noise) << c.pressure;
+    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kInletNoise, 1, 0.0), 21.0);
+    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kOutletNoise, 1, 0.0), 0.0);
+    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 2, 0.0), 40.0);
     EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 TEST_F(NoiseLookupTest, AValueThatIsNotANumberOrAMissingTableShowsTheDatabaseErrorAndGivesZero)
 {
     doc.m_nCurrentModelId = 61;
-    EXPECT_EQ(LookupNoise(product, doc, kSoundPower, 0, 0.0), 0.0);
+    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 0, 0.0), 0.0);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral(" Error: "))) << messageTexts()[0].toStdString();
 
     changeProductDatabase("DROP TABLE RUMOROSITA;");
-    EXPECT_EQ(LookupNoise(product, doc, kSoundPower, 0, 0.0), 0.0);
+    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 0, 0.0), 0.0);
     ASSERT_EQ(messageTexts().size(), 2);
     EXPECT_TRUE(messageTexts()[1].contains(QStringLiteral("RUMOROSITA"))) << messageTexts()[1].toStdString();
 }
