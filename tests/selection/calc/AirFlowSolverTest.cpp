@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -304,3 +305,50 @@ TEST(SolveAirFlow, RandomCurvesGiveAFlowWithinTheLimitsAndTheBudget)
 }
 
 } // namespace
+
+TEST(AirFlowMemo, AnswersEachQuestionAsTheSearchDoes)
+{
+    // Questions that differ in one value only: each must get its own answer.
+    struct Question {
+        CurveCoefficients set;
+        AirFlowConditions conditions;
+        int16_t a, b;
+        bool fixedFlow;
+        double startFlow;
+    };
+    CurveCoefficients withCoil = quadraticFan(120, 900, 100);
+    withCoil.k3 = {0.0001, 0.01, 0};
+    CurveCoefficients withFilter = withCoil;
+    withFilter.g1 = 2;
+    withFilter.g2 = 1;
+    withFilter.faceArea = 0.05;
+    const Question questions[] = {
+        {quadraticFan(120, 900, 100), pressure(30), 4, 0, false, 800},
+        {quadraticFan(121, 900, 100), pressure(30), 4, 0, false, 800},
+        {quadraticFan(120, 900, 100), pressure(40), 4, 0, false, 800},
+        {withCoil, pressure(30), 4, 0, false, 800},
+        {withCoil, pressure(30), 3, 0, false, 800},
+        {withCoil, pressure(30), 2, 1, false, 800},
+        {withCoil, pressure(30), 4, 0, false, 700},
+        {withFilter, pressure(30), 3, 0, false, 800},
+        {withFilter, AirFlowConditions{30, true, false, false}, 3, 0, false, 800},
+        {quadraticFan(120, 900, 100), pressure(0), 4, 0, false, 1000},
+        {quadraticFan(120, 900, 100), pressure(0), 4, 0, true, 1000},
+    };
+    AirFlowMemo memo;
+    std::vector<double> expected;
+    for (const Question& q : questions)
+        expected.push_back(SolveAirFlow(q.set, q.conditions, q.a, q.b, q.fixedFlow, q.startFlow));
+    // Asked twice, in both orders.
+    for (int round = 0; round < 2; ++round)
+        for (size_t i = 0; i < std::size(questions); ++i) {
+            const size_t k = round == 0 ? i : std::size(questions) - 1 - i;
+            const Question& q = questions[k];
+            EXPECT_EQ(memo.Solve(q.set, q.conditions, q.a, q.b, q.fixedFlow, q.startFlow), expected[k]) << k;
+        }
+    // The answers are not all alike, or the test would show nothing.
+    EXPECT_NE(expected[0], expected[2]);
+    EXPECT_NE(expected[3], expected[4]);
+    EXPECT_NE(expected[7], expected[8]);
+    EXPECT_NE(expected[9], expected[10]);
+}

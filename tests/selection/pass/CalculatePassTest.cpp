@@ -385,8 +385,11 @@ TEST_F(CalculatePassTest, ADatabaseErrorEndsThePassAndKeepsWhatWasFound)
     // A missing price table ends the pass in the same way.
     CreateSqliteDatabase(workspace.filePath(QStringLiteral("przinfo.mdb")), "DROP TABLE PREZZIMODELLO;");
     doc.m_coolingResults.clear();
+    doc.m_coolingNames.clear();
     run(kCoolingCoil);
+    // The record of the candidate whose price failed does not stay without its name.
     EXPECT_TRUE(doc.m_coolingResults.empty());
+    EXPECT_TRUE(doc.m_coolingNames.isEmpty());
     EXPECT_EQ(messageTexts().size(), 2);
 }
 
