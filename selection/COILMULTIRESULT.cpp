@@ -1,6 +1,7 @@
 #include "COILMULTIRESULT.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -19,12 +20,25 @@ COILMULTIRESULT::COILMULTIRESULT()
         value = Variant(missing);
 }
 
-COILMULTIRESULT::COILMULTIRESULT(const CoilValue* libraryValues)
+namespace {
+
+Variant LibrarySlot(const CoilValue& value)
 {
-    static const Variant missing = Variant::missing();
-    for (int k = 0; k < kSlotCount; ++k)
-        m_values[static_cast<size_t>(k)] =
-            libraryValues[k].vt == VT_BSTR ? Variant(missing) : Variant(libraryValues[k]);
+    return value.vt == VT_BSTR ? Variant::missing() : Variant(value);
+}
+
+// Every slot made once, in its place.
+template <size_t... Slot>
+std::array<Variant, sizeof...(Slot)> LibrarySlots(const CoilValue* values, std::index_sequence<Slot...>)
+{
+    return {{LibrarySlot(values[Slot])...}};
+}
+
+} // namespace
+
+COILMULTIRESULT::COILMULTIRESULT(const CoilValue* libraryValues)
+    : m_values(LibrarySlots(libraryValues, std::make_index_sequence<kSlotCount>{}))
+{
 }
 
 void COILMULTIRESULT::Serialize(fw::Archive& ar)
