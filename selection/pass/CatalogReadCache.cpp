@@ -1,7 +1,5 @@
 #include "CatalogReadCache.h"
 
-#include "Lookups.h"
-
 void CatalogReadCache::Begin(CMdbConnection& productDb)
 {
     const mdb::DataStamp stamp = productDb.CurrentDataStamp();
@@ -31,16 +29,14 @@ const ModelCurveSets* CatalogReadCache::CurveSets(int32_t modelId)
 
 double CatalogReadCache::Noise(int32_t modelId, int16_t kind, int16_t speed, double pressure)
 {
-    const NoiseKey key{modelId, kind, speed, pressure};
+    const NoiseKey key{modelId, speed, pressure};
     if (const auto found = m_noise.find(key); found != m_noise.end())
-        return found->second;
-    if (!m_db || m_failedNoise.count(key))
+        return found->second.Of(kind);
+    if (const auto found = m_failedNoise.find(key); found != m_failedNoise.end())
+        return found->second.Of(kind);
+    if (!m_db)
         return 0.0;
-    bool failed = false;
-    const double noise = LookupNoise(*m_db, modelId, kind, speed, pressure, &failed);
-    if (failed)
-        m_failedNoise.insert(key);
-    else
-        m_noise.emplace(key, noise);
-    return noise;
+    const NoiseValues noise = LookupNoises(*m_db, modelId, speed, pressure);
+    (noise.AnyFailed() ? m_failedNoise : m_noise).emplace(key, noise);
+    return noise.Of(kind);
 }

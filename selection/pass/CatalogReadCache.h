@@ -14,6 +14,7 @@
 //     if (const ModelCurveSets* sets = kept.CurveSets(modelId)) ...
 #include "AirFlowSolver.h"
 #include "CurveCoefficients.h"
+#include "Lookups.h"
 #include "MdbConnection.h"
 
 #include <cstdint>
@@ -29,21 +30,21 @@ public:
 
     // The curve sets of `modelId`; null after a database error.
     const ModelCurveSets* CurveSets(int32_t modelId);
-    // LookupNoise's value for the model, kind, 0-based speed and pressure (Pa, compared as a
-    // whole number); 0 after a database error. Kept by the pressure asked for.
+    // LookupNoises' value of `kind` for the model, 0-based speed and pressure (Pa, compared as
+    // a whole number); 0 after a database error. Kept by the pressure asked for.
     double Noise(int32_t modelId, int16_t kind, int16_t speed, double pressure);
     // The air flows found so far.
     AirFlowMemo& AirFlows() { return m_airFlows; }
 
 private:
-    using NoiseKey = std::tuple<int32_t, int16_t, int16_t, double>;
+    using NoiseKey = std::tuple<int32_t, int16_t, double>;   // model, speed, pressure
 
     CMdbConnection* m_db = nullptr;
     mdb::DataStamp m_stamp;
     std::map<int32_t, ModelCurveSets> m_curveSets;
-    std::map<NoiseKey, double> m_noise;
+    std::map<NoiseKey, NoiseValues> m_noise;
     // What failed in this calculation: not read again before the next one.
     std::set<int32_t> m_failedCurveSets;
-    std::set<NoiseKey> m_failedNoise;
+    std::map<NoiseKey, NoiseValues> m_failedNoise;
     AirFlowMemo m_airFlows;
 };

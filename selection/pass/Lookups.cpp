@@ -7,13 +7,26 @@
 #include "MdbRecordset.h"
 #include "SelectionContents.h"
 
+#include <QStringList>
 #include <cstring>
 #include <sqlite3.h>
 
 namespace {
 
-const QString kNoiseSql = QStringLiteral(
-    "SELECT VAL FROM [RUMOROSITA] where IDMODELLO = ? and velocita = ? and TIPODATO = ? and PRESS >= ? order by PRESS limit 1");
+// The noise of each kind of model ?1 at speed ?2: the value of the first row at or above the
+// pressure ?3, one row per kind that has one. The values are taken as they are stored (the
+// unary + drops the column's declared type), so that one that is not a number spoils only
+// its own kind.
+QString NoiseSql()
+{
+    QStringList kinds;
+    for (const int kind : {kInletNoise, kOutletNoise, kSoundPower})
+        kinds << QStringLiteral("SELECT * FROM (SELECT %1, +VAL FROM [RUMOROSITA] where IDMODELLO = ?1 and velocita = ?2 "
+                                "and TIPODATO = %1 and PRESS >= ?3 order by PRESS limit 1)")
+                     .arg(kind);
+    return kinds.join(QStringLiteral(" UNION ALL "));
+}
+const QString kNoiseSql = NoiseSql();
 
 const QString kCertifiedHeatingSql = QStringLiteral(
     "SELECT * FROM [PRESTAZIONIEUROVENT] where IDMODELLO = ? and velocita = ? and PREVALENZA >= ? and PREVALENZA <= ? "
@@ -50,33 +63,43 @@ void SetValueOnly(COILMULTIRESULT& r, int slot, double value)
 
 } // namespace
 
-double LookupNoise(CMdbConnection& productDb, int32_t modelId, int16_t kind, int16_t speed, double pressure,
-                   bool* failed)
+double NoiseValues::Of(int16_t kind) const
 {
-    if (failed)
-        *failed = false;
+    return kind >= kInletNoise && kind <= kSoundPower ? value[kind - 1] : 0.0;
+}
+
+bool NoiseValues::AnyFailed() const
+{
+    return failed[0] || failed[1] || failed[2];
+}
+
+NoiseValues LookupNoises(CMdbConnection& productDb, int32_t modelId, int16_t speed, double pressure)
+{
+    NoiseValues noise;
     try {
         CMdbRecordset rs(productDb);
         rs.SetCursorLocation(mdb::adUseClient);
-        if (!rs.OpenSql(kNoiseSql, {Variant::fromInt(modelId), Variant::fromInt(speed), Variant::fromInt(kind),
-                                    Rounded(0, pressure)})) {
+        if (!rs.OpenSql(kNoiseSql, {Variant::fromInt(modelId), Variant::fromInt(speed), Rounded(0, pressure)})) {
             rs.ReportOpenFailure();
-            if (failed)
-                *failed = true;
-            return 0.0;
+            noise.failed = {true, true, true};
+            return noise;
         }
-        if (rs.IsEOF())
-            return 0.0;
-        const Variant value = rs.GetFieldValue(0);
-        if (value.isNull() || value.isEmpty())
-            throw ComError::fromSqlite(SQLITE_MISMATCH, QStringLiteral("The noise value (VAL) is not a number."));
-        return value.toDouble();
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const int k = rs.GetFieldValue(0).toInt() - 1;
+            const Variant value = rs.GetFieldValue(1);
+            if (value.isNull() || value.isEmpty() || value.isString()) {
+                ShowComError(ComError::fromSqlite(SQLITE_MISMATCH, QStringLiteral("The noise value (VAL) is not a number.")));
+                noise.failed[static_cast<size_t>(k)] = true;
+                continue;
+            }
+            noise.value[static_cast<size_t>(k)] = value.toDouble();
+        }
     } catch (const ComError& e) {
         ShowComError(e);
-        if (failed)
-            *failed = true;
-        return 0.0;
+        noise.failed = {true, true, true};
+        noise.value = {};
     }
+    return noise;
 }
 
 bool LookupCertifiedPerformance(CMdbConnection& productDb, const SelectionContents& doc, const CoilInput& input,

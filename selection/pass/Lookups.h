@@ -6,6 +6,7 @@
 // database error box; the look-up then finds nothing.
 #include "CoilInput.h"
 
+#include <array>
 #include <cstdint>
 
 class CMdbConnection;
@@ -15,12 +16,18 @@ class SelectionContents;
 // RUMOROSITA's kinds of noise value.
 enum NoiseKind : int16_t { kInletNoise = 1, kOutletNoise = 2, kSoundPower = 3 };
 
-// The noise value of `kind` of model `modelId` at the 0-based `speed`, from the first row at
-// or above `pressure` (Pa, compared as a whole number); 0 without one. After a database error
-// (the value is not a number, the query is refused), shown in the error box: 0, and
-// `*failed` set when given.
-double LookupNoise(CMdbConnection& productDb, int32_t modelId, int16_t kind, int16_t speed, double pressure,
-                   bool* failed = nullptr);
+// The noise values of each kind of model `modelId` at the 0-based `speed`, each from the first
+// row of its kind at or above `pressure` (Pa, compared as a whole number); 0 for a kind without
+// one. A database error (the query refused: every kind; a value that is not a number: its
+// kind) is shown in the error box, and the kind reads 0 and counts as failed.
+struct NoiseValues {
+    std::array<double, 3> value{};   // by kind - 1
+    std::array<bool, 3> failed{};
+
+    double Of(int16_t kind) const;   // 0 for another kind
+    bool AnyFailed() const;
+};
+NoiseValues LookupNoises(CMdbConnection& productDb, int32_t modelId, int16_t speed, double pressure);
 
 // The certified test point of the candidate: the current model and pipes of `doc`, the
 // 0-based `speed`, the coil's rows and the air and water temperatures of `input`, the air

@@ -28,12 +28,12 @@ TEST(FormattedNumber, RoundsAsPrintfDoesInEveryLocale)
         EXPECT_EQ(FormattedNumber(c.decimals, c.value), c.expected) << c.value << " to " << c.decimals;
 }
 
-// Model 60, speed 1: sound power at 0, 10, 25 and 30 Pa, inlet noise at 0 Pa; model 61 holds
-// a value that is not a number.
+// Model 60, speed 1: sound power at 0, 10, 25 and 30 Pa, inlet noise at 0 Pa; models 61 and 62
+// hold a value that is not a number (62 beside a sound power that is).
 constexpr const char* kNoiseRows = R"(
 INSERT INTO RUMOROSITA (IDMODELLO, VELOCITA, TIPODATO, PRESS, VAL) VALUES
   (60, 1, 3, 0, 30), (60, 1, 3, 10, 31), (60, 1, 3, 25, 33), (60, 1, 3, 30, 34), (60, 1, 1, 0, 21), (60, 2, 3, 0, 40),
-  (61, 0, 3, 0, 'n/a');
+  (61, 0, 3, 0, 'n/a'), (62, 0, 1, 0, 'n/a'), (62, 0, 3, 0, 45);
 )";
 
 class NoiseLookupTest : public PassTest {
@@ -58,24 +58,32 @@ TEST_F(NoiseLookupTest, TheFirstRowAtOrAboveTheWholePressure)
         {30.6, 0.0},                               // above the last one: none
     };
     for (const Case& c : cases)
-        EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 1, c.pressure), c.noise) << c.pressure;
-    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kInletNoise, 1, 0.0), 21.0);
-    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kOutletNoise, 1, 0.0), 0.0);
-    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 2, 0.0), 40.0);
+        EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 1, c.pressure).Of(kSoundPower), c.noise) << c.pressure;
+    EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 1, 0.0).Of(kInletNoise), 21.0);
+    EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 1, 0.0).Of(kOutletNoise), 0.0);
+    EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 2, 0.0).Of(kSoundPower), 40.0);
     EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 TEST_F(NoiseLookupTest, AValueThatIsNotANumberOrAMissingTableShowsTheDatabaseErrorAndGivesZero)
 {
     doc.m_nCurrentModelId = 61;
-    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 0, 0.0), 0.0);
+    EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 0, 0.0).Of(kSoundPower), 0.0);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].startsWith(QStringLiteral(" Error: "))) << messageTexts()[0].toStdString();
 
-    changeProductDatabase("DROP TABLE RUMOROSITA;");
-    EXPECT_EQ(LookupNoise(product, doc.m_nCurrentModelId, kSoundPower, 0, 0.0), 0.0);
+    // Only the kind whose value is not a number fails.
+    const NoiseValues mixed = LookupNoises(product, 62, 0, 0.0);
+    EXPECT_EQ(mixed.Of(kSoundPower), 45.0);
+    EXPECT_EQ(mixed.failed, (std::array<bool, 3>{true, false, false}));
+    EXPECT_TRUE(mixed.AnyFailed());
     ASSERT_EQ(messageTexts().size(), 2);
-    EXPECT_TRUE(messageTexts()[1].contains(QStringLiteral("RUMOROSITA"))) << messageTexts()[1].toStdString();
+    EXPECT_FALSE(LookupNoises(product, 60, 1, 0.0).AnyFailed());
+
+    changeProductDatabase("DROP TABLE RUMOROSITA;");
+    EXPECT_EQ(LookupNoises(product, doc.m_nCurrentModelId, 0, 0.0).Of(kSoundPower), 0.0);
+    ASSERT_EQ(messageTexts().size(), 3);
+    EXPECT_TRUE(messageTexts()[2].contains(QStringLiteral("RUMOROSITA"))) << messageTexts()[2].toStdString();
 }
 
 // One certified test point of model 70 (speed 1, 50 Pa, 3 rows, 27 degC, 50 %, water 7/12,
