@@ -37,6 +37,8 @@ double CatalogReadCache::Noise(int32_t modelId, int16_t kind, int16_t speed, dou
     if (!m_db)
         return 0.0;
     const NoiseValues noise = LookupNoises(*m_db, modelId, speed, pressure);
+    if (m_noise.size() >= kMostNoiseKept)
+        m_noise.clear();
     (noise.AnyFailed() ? m_failedNoise : m_noise).emplace(key, noise);
     return noise.Of(kind);
 }

@@ -38,6 +38,8 @@ public:
 
 private:
     using NoiseKey = std::tuple<int32_t, int16_t, double>;   // model, speed, pressure
+    // Noise values kept at most; then they are read afresh.
+    static constexpr size_t kMostNoiseKept = 100000;
 
     CMdbConnection* m_db = nullptr;
     mdb::DataStamp m_stamp;
