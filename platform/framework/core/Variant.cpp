@@ -13,38 +13,9 @@ int32_t roundedInt(double d)
 
 } // namespace
 
-Variant::Variant() noexcept
-{
-    std::memset(&m_value, 0, sizeof m_value);
-}
-
-Variant::Variant(const CoilValue& raw) : Variant()
-{
-    if (raw.vt == VT_BSTR)
-        m_value.vt = VT_BSTR;   // the bytes of a foreign text mean nothing here
-    else
-        std::memcpy(&m_value, &raw, sizeof m_value);
-}
-
 void Variant::clear()
 {
     *this = Variant();
-}
-
-Variant Variant::fromDouble(double v)
-{
-    Variant r;
-    r.m_value.vt = VT_R8;
-    r.m_value.dblVal = v;
-    return r;
-}
-
-Variant Variant::fromInt(int32_t v)
-{
-    Variant r;
-    r.m_value.vt = VT_I4;
-    r.m_value.lVal = v;
-    return r;
 }
 
 Variant Variant::fromShort(int16_t v)
@@ -75,14 +46,6 @@ Variant Variant::null()
 {
     Variant r;
     r.m_value.vt = VT_NULL;
-    return r;
-}
-
-Variant Variant::missing()
-{
-    Variant r;
-    r.m_value.vt = VT_ERROR;
-    r.m_value.scode = CV_PARAM_NOT_FOUND;
     return r;
 }
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 static_assert(std::is_trivially_copyable_v<CoilValue> && std::is_standard_layout_v<CoilValue>,
@@ -58,3 +59,42 @@ private:
     CoilValue m_value;
     QString m_text;   // the text of a VT_BSTR value
 };
+
+// The makers the calculation uses for every value of every result, here to be inlined.
+
+inline Variant::Variant() noexcept
+{
+    std::memset(&m_value, 0, sizeof m_value);
+}
+
+inline Variant::Variant(const CoilValue& raw) : Variant()
+{
+    if (raw.vt == VT_BSTR)
+        m_value.vt = VT_BSTR;   // the bytes of a foreign text mean nothing here
+    else
+        std::memcpy(&m_value, &raw, sizeof m_value);
+}
+
+inline Variant Variant::fromDouble(double v)
+{
+    Variant r;
+    r.m_value.vt = VT_R8;
+    r.m_value.dblVal = v;
+    return r;
+}
+
+inline Variant Variant::fromInt(int32_t v)
+{
+    Variant r;
+    r.m_value.vt = VT_I4;
+    r.m_value.lVal = v;
+    return r;
+}
+
+inline Variant Variant::missing()
+{
+    Variant r;
+    r.m_value.vt = VT_ERROR;
+    r.m_value.scode = CV_PARAM_NOT_FOUND;
+    return r;
+}
