@@ -98,14 +98,16 @@ mdb::DataStamp CMdbConnection::CurrentDataStamp()
         return {};
     // The pragma reads the file's change counter inside the current read transaction (or a
     // transaction of its own): it changes whenever another connection commits a change.
-    sqlite3_stmt* statement = nullptr;
+    QString error;
+    std::shared_ptr<mdb::PreparedQuery> prepared = m_statements.query(m_db, QByteArrayLiteral("PRAGMA data_version"), &error);
+    if (!prepared)
+        return {};
+    const mdb::QueryUse query(std::move(prepared));
     mdb::DataStamp stamp;
-    if (sqlite3_prepare_v2(m_db, "PRAGMA data_version", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW) {
+    if (sqlite3_step(query->stmt) == SQLITE_ROW) {
         stamp.opening = m_opening;
-        stamp.version = sqlite3_column_int64(statement, 0);
+        stamp.version = sqlite3_column_int64(query->stmt, 0);
     }
-    sqlite3_finalize(statement);
     return stamp;
 }
 
