@@ -275,7 +275,8 @@ private:
     }
 
     // The session reads the databases inside one read batch, so what was read once for a model
-    // and speed (fan curves, noise) or for a coil (price) is what the database still holds.
+    // and speed (fan curves, noise) or for a coil (price) is what the database still holds; the
+    // fan curves and noise kept from an earlier CALCOLA are those of the same state of the file.
 
     // The curve coefficient set of the current model at `speed` into the form's set; false
     // when the speed has none.
