@@ -15,9 +15,7 @@ const std::array<uint8_t, 8>& missingValueBytes()
 
 COILMULTIRESULT::COILMULTIRESULT()
 {
-    static const Variant missing = Variant::missing();
-    for (Variant& value : m_values)
-        value = Variant(missing);
+    m_values.fill(Variant::missing());
 }
 
 namespace {
