@@ -34,7 +34,8 @@ extern "C" {
  * RSA key pair ($XDG_DATA_HOME/DORMIKASTEL/, made on first use), then the data; only this
  * user can decipher it.
  * Returns 1 when all output was written, 0 on any failure; the destination is replaced only
- * on success (an existing one keeps its permissions, and is untouched on failure). */
+ * on success, and is untouched on failure. The destination is private to its owner: made
+ * with mode 0600, or, when it existed, keeping its permissions less any beyond 0600. */
 BRUMOKEY_API int EncryptFile1(const char* source, const char* destination, const char* passPhrase);
 
 /* Deciphers what EncryptFile1 wrote (same pass phrase, or NULL for the key-blob form) into

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr mode_t kPrivateFileMode = 0600;
+
 // Runs a system call again while a signal interrupts it.
 template <typename Call>
 auto Retry(Call call)
@@ -39,8 +41,9 @@ std::string ResolveLink(const char* name)
     return ::realpath(name, resolved) ? std::string(resolved) : std::string(name);
 }
 
-// A new file with a random name in `folder`, made with mode 0666 less the umask, as a
-// plain file creation makes it.
+// A new file with a random name in `folder`, readable and writable by its owner only
+// (0600): what the exports write is deciphered data or guards a secret, and nobody else may
+// read it even while it is being written.
 int CreateTemporary(const std::string& folder, std::string& name)
 {
     static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -49,7 +52,7 @@ int CreateTemporary(const std::string& folder, std::string& name)
         std::string candidate = folder + "/.brumokey-";
         for (int k = 0; k < 12; ++k)
             candidate += kLetters[random() % (sizeof kLetters - 1)];
-        const int fd = Retry([&] { return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666); });
+        const int fd = Retry([&] { return ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kPrivateFileMode); });
         if (fd >= 0) {
             name = candidate;
             return fd;
@@ -179,7 +182,10 @@ bool ReplacingFile::open()
     m_fd = CreateTemporary(FolderOf(m_destination), m_temporary);
     if (m_fd < 0)
         return fail();
-    if (exists && ::fchmod(m_fd, st.st_mode & 07777) != 0)
+    // A file replaced keeps its permissions as far as they stay within the owner's: never
+    // wider than 0600. A new one is 0600 whatever the umask.
+    const mode_t mode = exists ? st.st_mode & kPrivateFileMode : kPrivateFileMode;
+    if (::fchmod(m_fd, mode) != 0)
         return fail();
     return true;
 }

@@ -37,8 +37,9 @@ private:
 
 // Output that replaces a destination only when it is complete. A regular destination (or a
 // missing one) is written into a temporary file beside it, which is renamed over it by
-// commit(); an existing destination keeps its permissions, and a failure before commit()
-// leaves it untouched (the temporary file is removed). A destination that is a symbolic
+// commit(). The output is private to its owner: a new destination is made with mode 0600, an
+// existing one keeps its permissions less any beyond 0600 (group and others lose theirs).
+// A failure before commit() leaves the destination untouched (the temporary file is removed). A destination that is a symbolic
 // link is replaced where the link points. A device or pipe is written directly, as it
 // holds nothing to lose.
 class ReplacingFile {

@@ -1,9 +1,9 @@
 #include "UserKeyPair.h"
 
 #include "PosixFiles.h"
+#include "PrivateFolder.h"
 #include "ProgramProfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -14,7 +14,6 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rsa.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -122,9 +121,7 @@ std::unique_ptr<UserKeyPair> UserKeyPair::Create(const QString& path)
 {
     const QString folder = QFileInfo(path).absolutePath();
     const QByteArray nativeFolder = QFile::encodeName(folder);
-    if (!QDir().mkpath(QFileInfo(folder).absolutePath()))
-        return nullptr;
-    if (::mkdir(nativeFolder.constData(), 0700) != 0 && errno != EEXIST)
+    if (!fw::MakePrivateFolder(folder))
         return nullptr;
 
     EVP_PKEY* key = EVP_RSA_gen(kKeyBits);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <dirent.h>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -180,18 +181,43 @@ TEST_F(FileCryptTest, FailuresReturnZeroAndLeaveTheDestination)
     EXPECT_TRUE(Leftovers({"plain.bin", "enciphered.bin", "dest.bin"}).isEmpty());
 }
 
-TEST_F(FileCryptTest, ReplacedDestinationKeepsItsPermissionsAndANewOneFollowsTheUmask)
+// What either export writes is private to its owner: a new file 0600 whatever the umask, a
+// replaced one keeps no permission beyond 0600.
+TEST_F(FileCryptTest, OutputIsPrivateToItsOwnerNewOrReplaced)
 {
     workspace.writeFile("plain.bin", Pattern(10));
-    workspace.writeFile("dest.bin", kKept);
-    ASSERT_TRUE(QFile::setPermissions("dest.bin", QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup));
-    Encrypt("plain.bin", "dest.bin");
-    EXPECT_EQ(ModeOf("dest.bin"), 0640u);
-
-    const mode_t mask = ::umask(027);
-    Encrypt("plain.bin", "new.bin");
-    ::umask(mask);
-    EXPECT_EQ(ModeOf("new.bin"), 0640u);
+    workspace.writeFile("enciphered.bin", EncipherCloudConfig(Pattern(10), kPhrase));
+    const struct {
+        const char* name;
+        int (*run)(const char* destination);
+    } exports[] = {
+        {"EncryptFile1", [](const char* d) { return EncryptFile1("plain.bin", d, kPhrase); }},
+        {"DecryptFile1", [](const char* d) { return DecryptFile1("enciphered.bin", d, kPhrase, nullptr); }},
+    };
+    const struct {
+        const char* name;
+        std::optional<mode_t> before;   // nullopt: no destination yet
+        mode_t umask;
+        mode_t after;
+    } cases[] = {
+        {"new, open umask", std::nullopt, 0, 0600},
+        {"new, usual umask", std::nullopt, 022, 0600},
+        {"replaced, readable by all", 0644, 022, 0600},
+        {"replaced, group may write", 0660, 0, 0600},
+        {"replaced, owner's already", 0600, 022, 0600},
+    };
+    for (const auto& e : exports)
+        for (const auto& c : cases) {
+            QFile::remove("dest.bin");
+            if (c.before) {
+                workspace.writeFile("dest.bin", kKept);
+                ASSERT_EQ(::chmod("dest.bin", *c.before), 0);
+            }
+            const mode_t mask = ::umask(c.umask);
+            EXPECT_EQ(e.run("dest.bin"), 1) << e.name << ", " << c.name;
+            ::umask(mask);
+            EXPECT_EQ(ModeOf("dest.bin"), c.after) << e.name << ", " << c.name;
+        }
 }
 
 TEST_F(FileCryptTest, MemoryFlagDeciphersWithoutWriting)

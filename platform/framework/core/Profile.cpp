@@ -1,6 +1,7 @@
 #include "Profile.h"
 
 #include "IniFormat.h"
+#include "PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QSaveFile>
 #include <QTextStream>
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace fw {
 
@@ -173,9 +175,12 @@ void Profile::refreshBeforeWrite()
 
 bool Profile::save() const
 {
-    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    // The profile holds secrets (pass phrase, passwords, account keys): its folder, when made
+    // here, and the file itself are the user's alone. A file that was readable by others is
+    // narrowed by this write.
+    MakePrivateFolder(QFileInfo(m_filePath).absolutePath());
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || ::fchmod(file.handle(), 0600) != 0)
         return false;
     QTextStream out(&file);
     out.setEncoding(QStringConverter::Utf8);

@@ -5,6 +5,8 @@
 // one section, "PDFPath" and "PdfPath" one value); the spelling seen first is kept in the
 // file. Every write goes to the file at once, and changes only its own value there: what
 // another writer (a second instance of the program) has put into the file since is kept.
+// The file holds secrets: every write leaves it with mode 0600, and the folders made for it
+// have mode 0700.
 #include <QString>
 #include <QStringList>
 #include <vector>

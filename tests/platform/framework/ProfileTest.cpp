@@ -2,8 +2,10 @@
 
 #include "TempWorkspace.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 using fw::Profile;
 
@@ -12,6 +14,12 @@ QByteArray readAll(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+mode_t modeOf(const QString& path)
+{
+    struct stat st{};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 } // namespace
 
@@ -136,4 +144,34 @@ TEST(Profile, AnUnwritableFileIsReportedAsAFailure)
     ws.writeFile("blocker", "not a folder");
     Profile p(ws.filePath("blocker/p.ini"));
     EXPECT_FALSE(p.WriteProfileString("S", "A", "x"));
+}
+
+// The profile holds secrets: the folders made for it are 0700, the file 0600 after every
+// write, a file others could read is narrowed, and a folder that was there keeps its mode.
+TEST(Profile, FileAndTheFoldersMadeForItArePrivate)
+{
+    fcs::test::TempWorkspace ws;
+    ASSERT_TRUE(QFile::remove(ws.filePath(".config")) || QDir(ws.filePath(".config")).removeRecursively());
+    Profile made(QStringLiteral("DORMIKASTEL"), QStringLiteral("VovEdez Sorvane"));
+    const mode_t mask = ::umask(0);   // modes given by the program, not by the umask
+    const bool written = made.WriteProfileString("Settings", "ProductDbPassword", "secret");
+    ::umask(mask);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(modeOf(ws.filePath(".config")), 0700u);
+    EXPECT_EQ(modeOf(ws.filePath(".config/DORMIKASTEL")), 0700u);
+    EXPECT_EQ(modeOf(ws.filePath(".config/DORMIKASTEL/VovEdez Sorvane.ini")), 0600u);
+
+    // A profile readable by all, in a folder the user made open: the file is narrowed by the
+    // program's next write, the folder is left as the user made it.
+    const QString shared = ws.filePath("shared");
+    ASSERT_TRUE(QDir().mkdir(shared));
+    ASSERT_EQ(::chmod(QFile::encodeName(shared).constData(), 0755), 0);
+    const QString file = ws.writeFile("shared/p.ini", "[Settings]\nCloudConfigPassPhrase=x\n");
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0644), 0);
+    Profile p(file);
+    EXPECT_EQ(modeOf(file), 0644u) << "reading changes nothing";
+    ASSERT_TRUE(p.WriteProfileInt("Settings", "Type", 1));
+    EXPECT_EQ(modeOf(file), 0600u);
+    EXPECT_EQ(modeOf(shared), 0755u);
+    EXPECT_EQ(Profile(file).GetProfileString("Settings", "CloudConfigPassPhrase"), "x");
 }
