@@ -1,5 +1,6 @@
 #include "CloudCipher.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -55,4 +56,40 @@ CipherLoopResult CipherBlocks(fcs::crypto::Rc4& cipher, const std::function<qint
     }
     explicit_bzero(block.data(), block.size());
     return result;
+}
+
+namespace {
+
+// Moves what `plaintext` holds into a buffer with room for `capacity` bytes and wipes the old
+// one before it is released.
+bool MoveToLargerBuffer(QByteArray& plaintext, qint64 capacity)
+{
+    try {
+        QByteArray larger;
+        larger.reserve(capacity);
+        larger.append(plaintext.constData(), plaintext.size());
+        explicit_bzero(plaintext.data(), std::size_t(plaintext.size()));
+        plaintext.swap(larger);
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+} // namespace
+
+bool ReservePlaintext(QByteArray& plaintext, qint64 expected)
+{
+    const qint64 needed = plaintext.size() + std::max<qint64>(expected, 0);
+    return needed <= plaintext.capacity() || MoveToLargerBuffer(plaintext, needed);
+}
+
+bool AppendPlaintext(QByteArray& plaintext, const char* data, qint64 size)
+{
+    const qint64 needed = plaintext.size() + size;
+    if (needed > plaintext.capacity()
+        && !MoveToLargerBuffer(plaintext, std::max<qint64>(needed, 2 * plaintext.capacity())))
+        return false;
+    plaintext.append(data, size);
+    return true;
 }

@@ -35,3 +35,12 @@ enum class CipherLoopResult { Done, OutOfMemory, ReadFailed, WriteFailed };
 // before it is released.
 CipherLoopResult CipherBlocks(fcs::crypto::Rc4& cipher, const std::function<qint64(char*, qint64)>& read,
                               const std::function<bool(const char*, qint64)>& write);
+
+// Room for `expected` more bytes of deciphered data in `plaintext` (the bytes left in the
+// file, when known), so that the blocks appended later do not move it. False when memory
+// runs out.
+bool ReservePlaintext(QByteArray& plaintext, qint64 expected);
+// Appends deciphered bytes to `plaintext` without leaving a copy of them behind in freed
+// memory: when the room runs out, what it holds moves to a larger buffer and the old one is
+// wiped before it is released. False when memory runs out (`plaintext` unchanged).
+bool AppendPlaintext(QByteArray& plaintext, const char* data, qint64 size);

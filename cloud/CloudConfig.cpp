@@ -4,8 +4,7 @@
 #include "WinPath.h"
 
 #include <QFile>
-#include <algorithm>
-#include <new>
+#include <cstring>
 
 namespace {
 
@@ -37,15 +36,11 @@ bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QSt
     fcs::crypto::Rc4 cipher(*key);
     key->fill(0);
 
-    // The plaintext only grows in memory: a write fails only when memory runs out.
-    const auto append = [&plaintext](const char* data, qint64 size) {
-        try {
-            plaintext.append(data, size);
-            return true;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
-    };
+    // Room for the whole file is taken at once; should it grow meanwhile, no copy of the
+    // plaintext is left behind unwiped.
+    if (!ReservePlaintext(plaintext, file.size()))
+        return Fail(plaintext, lastError, QStringLiteral("Out of memory!\n"));
+    const auto append = [&plaintext](const char* data, qint64 size) { return AppendPlaintext(plaintext, data, size); };
     switch (CipherBlocks(cipher, [&file](char* data, qint64 size) { return file.read(data, size); }, append)) {
     case CipherLoopResult::Done:
         return true;
@@ -60,7 +55,7 @@ bool DecryptCloudConfig(QByteArray& plaintext, const QByteArray& passPhrase, QSt
 
 void WipeCloudConfigText(QByteArray& plaintext)
 {
-    std::fill(plaintext.begin(), plaintext.end(), '\0');
+    explicit_bzero(plaintext.data(), std::size_t(plaintext.size()));
     plaintext.clear();
 }
 

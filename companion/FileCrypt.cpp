@@ -203,25 +203,13 @@ FileCryptFailure DecipherFile(const char* source, const char* destination, const
         return failure;
 
     // In memory the deciphered bytes are kept only until the end of the call, then wiped.
-    // Room for all of a regular file is taken at once, so no copy is left behind unwiped
-    // when the buffer grows.
+    // Room for all of a regular file is taken at once; should it grow meanwhile, no copy is
+    // left behind unwiped.
     QByteArray memory;
-    if (const auto left = in.bytesLeft(); toMemory && left) {
-        try {
-            memory.reserve(*left);
-        } catch (const std::bad_alloc&) {
-            return QStringLiteral("Out of memory!\n");
-        }
-    }
+    if (toMemory && !ReservePlaintext(memory, in.bytesLeft().value_or(0)))
+        return QStringLiteral("Out of memory!\n");
     const auto write = [&out, &memory](const char* data, qint64 size) {
-        if (out)
-            return out->write(data, size);
-        try {
-            memory.append(data, size);
-            return true;
-        } catch (const std::bad_alloc&) {
-            return false;
-        }
+        return out ? out->write(data, size) : AppendPlaintext(memory, data, size);
     };
     FileCryptFailure failure = RunBlocks(call.cipher(), in, write,
                                          {QStringLiteral("Out of memory!\n"), QStringLiteral("Error reading ciphertext!"),

@@ -1,3 +1,4 @@
+#include "CloudCipher.h"
 #include "CloudConfig.h"
 #include "CloudConfigFiles.h"
 #include "CloudPassPhrase.h"
@@ -142,4 +143,28 @@ TEST(CloudPassPhrase, ProfileValueWhenPresentElseDefault)
     EXPECT_EQ(CloudConfigPassPhrase(&profile), kDefaultPhrase);
     profile.WriteProfileString("SETTINGS", "cloudconfigpassphrase", "site phrase");
     EXPECT_EQ(CloudConfigPassPhrase(&profile), QByteArray("site phrase"));
+}
+
+// Deciphered bytes stay where the room reserved for the file put them; beyond that room they
+// move to a larger buffer whole.
+TEST(Plaintext, FillsTheReservedRoomInPlaceAndMovesWholeBeyondIt)
+{
+    QByteArray plaintext;
+    ASSERT_TRUE(ReservePlaintext(plaintext, 2500));
+    const char* const room = plaintext.constData();
+    QByteArray expected;
+    for (int size : {1000, 1000, 500}) {
+        const QByteArray block(size, char('a' + expected.size() / 1000));
+        ASSERT_TRUE(AppendPlaintext(plaintext, block.constData(), block.size()));
+        expected += block;
+        EXPECT_EQ(plaintext.constData(), room) << "moved after " << expected.size() << " bytes";
+    }
+    for (int n = 0; n < 5; ++n) {
+        const QByteArray block(777, char('0' + n));
+        ASSERT_TRUE(AppendPlaintext(plaintext, block.constData(), block.size()));
+        expected += block;
+    }
+    EXPECT_EQ(plaintext, expected);
+    ASSERT_TRUE(ReservePlaintext(plaintext, 0));
+    EXPECT_EQ(plaintext, expected);
 }
