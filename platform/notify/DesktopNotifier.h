@@ -10,7 +10,7 @@ namespace fcs::notify {
 struct Notification {
     QString applicationName;   // the sender as the desktop lists it
     QString summary;           // the title line
-    QString body;              // the text
+    QString body;              // the text, plain: shown as written, never read as markup
     QString iconPath;          // full path of an image file; empty: no image
     QString desktopEntry;      // the desktop entry (without ".desktop") the notification belongs to
 };

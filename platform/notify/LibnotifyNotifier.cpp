@@ -47,6 +47,25 @@ void DeletePending(gpointer data)
     delete static_cast<PendingNotification*>(data);
 }
 
+// Whether the service reads markup in bodies ("body-markup"): then a plain body has its
+// markup characters escaped, so that "<b>" or "<a href=...>" in a message shows as written
+// and becomes neither bold nor a link. A service without the capability shows the body as
+// it comes.
+bool ServerReadsBodyMarkup()
+{
+    GList* capabilities = notify_get_server_caps();
+    bool markup = false;
+    for (GList* c = capabilities; c; c = c->next)
+        markup = markup || g_strcmp0(static_cast<const char*>(c->data), "body-markup") == 0;
+    g_list_free_full(capabilities, g_free);
+    return markup;
+}
+
+QByteArray BodyText(const QString& body)
+{
+    return (ServerReadsBodyMarkup() ? body.toHtmlEscaped() : body).toUtf8();
+}
+
 bool EnsureInitialised(const QByteArray& applicationName)
 {
     static std::once_flag once;
@@ -63,7 +82,7 @@ bool LibnotifyNotifier::show(const Notification& notification, NotificationEvent
         return false;
     const QByteArray icon = notification.iconPath.toUtf8();
     NotifyNotification* shown = notify_notification_new(notification.summary.toUtf8().constData(),
-                                                         notification.body.toUtf8().constData(),
+                                                         BodyText(notification.body).constData(),
                                                          icon.isEmpty() ? nullptr : icon.constData());
     notify_notification_set_app_name(shown, applicationName.constData());
     if (!notification.desktopEntry.isEmpty())

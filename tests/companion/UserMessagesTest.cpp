@@ -155,7 +155,8 @@ TEST_F(UserMessagesTest, MessagesForEveryoneTheAgencyAndTheUserShownOnce)
         ASSERT_EQ(calls.size(), 3u);
         const QString icon = QFileInfo(workspace.filePath(kNotificationIconFile)).absoluteFilePath();
         const QStringList senders = {"Sede", "Agenzia A", "Ufficio tecnico"};
-        const QStringList texts = {"Listino 2021 disponibile", "Riunione luned\u00ec", "Offerta & ordine 7"};
+        // The server reads markup in bodies: the "&" comes escaped.
+        const QStringList texts = {"Listino 2021 disponibile", "Riunione luned\u00ec", "Offerta &amp; ordine 7"};
         for (size_t n = 0; n < calls.size(); ++n) {
             EXPECT_EQ(calls[n].applicationName, "BRUMOKey");
             EXPECT_EQ(calls[n].summary, senders[int(n)]);
@@ -230,6 +231,23 @@ TEST_F(UserMessagesTest, WithoutTheMessagesAccountNothingIsSent)
     EXPECT_EQ(library->CheckUserMessages("A", 7), fcs::storage::StorageError::NotConfigured);
     EXPECT_EQ(ReadBy(kEveryone), std::nullopt);
     EXPECT_FALSE(QFileInfo::exists(kLibraryLogFileName));
+}
+
+// Any peer with the account writes the messages: markup in a text reaches the server escaped,
+// so that it shows as written, neither bold nor a hidden link. The title is plain text for
+// every server and goes as it is.
+TEST_F(UserMessagesTest, MarkupInAMessageReachesTheServerEscaped)
+{
+    SkipWithoutBus();
+    Load(206);
+    PutMessage("M", "Sede <i>", "<b>Urgente</b> <a href=\"https://example.invalid/\">listino</a> & prezzi");
+    EXPECT_EQ(library->CheckUserMessages("M", 1), 404);
+    const std::vector<NotifyCall> calls = NewNotifyCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].body, "&lt;b&gt;Urgente&lt;/b&gt; &lt;a href=&quot;https://example.invalid/&quot;&gt;listino&lt;/a&gt; "
+                             "&amp; prezzi");
+    EXPECT_EQ(calls[0].summary, "Sede <i>");
+    EXPECT_EQ(ReadBy("M"), "M00001;");
 }
 
 // No session bus, then a bus without server: nothing shown, the message stays unread, the
