@@ -26,6 +26,7 @@ CAboutDlg::CAboutDlg(const fw::Profile* profile, QWidget* parent) : fw::Dialog(I
     auto* subtitle = new QLabel(QStringLiteral("Selection of fan-coil units and priced offers"), this);
     auto* version = registerControl(IDC_VERSION, new QLabel(this));
     auto* link = registerControl(IDC_LINK, new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(kMakerSite), this));
+    link->setTextFormat(Qt::RichText);
     link->setOpenExternalLinks(true);
     link->setTextInteractionFlags(Qt::TextBrowserInteraction);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);

@@ -42,6 +42,9 @@ void SetMainDialogOwner(QWidget* window)
 int DesktopMessageService::messageBox(const QString& text, const QString& caption, unsigned style)
 {
     QMessageBox box(DialogOwner());
+    // The texts name files, offer numbers and what other programs answered: shown as they
+    // are, never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(caption.isEmpty() ? QApplication::applicationDisplayName() : caption);
     switch (style & 0xF0) {

@@ -15,6 +15,7 @@ QWidget* DialogOwner();
 // The main window, owner of boxes and dialogs while no other window is active.
 void SetMainDialogOwner(QWidget* window);
 
+// Message boxes show their text as plain text, whatever it looks like.
 class DesktopMessageService : public MessageService {
 public:
     int messageBox(const QString& text, const QString& caption, unsigned style) override;

@@ -2,6 +2,8 @@
 
 #include "DataExchange.h"
 
+#include <QLabel>
+
 namespace fw {
 
 QWidget* NumberedControls::control(int id) const
@@ -37,6 +39,10 @@ void NumberedControls::DoDataExchange(DataExchange&) {}
 
 void NumberedControls::addControl(int id, QWidget* widget)
 {
+    // Labels show names from the databases, the profile and the selection file: as plain
+    // text, as static controls do, never read as markup.
+    if (auto* label = qobject_cast<QLabel*>(widget))
+        label->setTextFormat(Qt::PlainText);
     m_controls[id] = widget;
 }
 

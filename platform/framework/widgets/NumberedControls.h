@@ -44,7 +44,8 @@ public:
     bool UpdateData(bool saveAndValidate = true);
 
 protected:
-    // Registers a control under its id and returns it.
+    // Registers a control under its id and returns it. A label shows its text as plain text
+    // (a label meant to show a link sets its rich text format after).
     template <class W>
     W* registerControl(int id, W* widget)
     {
