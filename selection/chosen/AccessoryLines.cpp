@@ -105,6 +105,7 @@ void TakePreviousChoice(SelectionContents& s, const fw::GridRow& modelRow, fw::G
     });
     if (!chosenBefore)
         return;
+    // The copy command refuses a model quantity beyond what a line holds before it gets here.
     const int quantity = ModelRowQuantity(modelRow);
     line.m_nAccessoryQuantity = static_cast<int16_t>(quantity);
     accessoryRow.GetItem(AccessoryColumn::Quantity)->SetValue(Variant::fromInt(quantity));

@@ -138,7 +138,7 @@ void CResultTabView::Refresh(CMIRANTUDoc& doc)
         const int quantity = line ? line->m_nModelQuantity : 1;
         const QString name = line ? line->m_strModelName : QString();
         set(ModelColumn::Name, Variant::fromString(name.isEmpty() ? QString::number(p + 1) : name));
-        set(ModelColumn::Quantity, Variant::fromShort(static_cast<int16_t>(quantity)));
+        set(ModelColumn::Quantity, ModelQuantityValue(quantity));
         set(ModelColumn::Price, Variant::fromDouble(price));
         if (!line)
             doc.m_accessoryLines.push_back(PositionPlaceholderLine(doc, p));

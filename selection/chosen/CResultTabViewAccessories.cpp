@@ -9,6 +9,7 @@
 #include "MdbErrors.h"
 #include "MdbRecordset.h"
 #include "RoundValue.h"
+#include "Services.h"
 
 #include <QTableView>
 
@@ -107,9 +108,13 @@ bool CResultTabView::OnAccessoryCheckClick()
     fw::GridRow* row = m_accessories->GetCurSel();
     if (row && row->HasCheckBox()) {
         const bool checked = !row->GetCheck();
-        row->SetCheck(checked);
         const fw::GridRow* model = m_models->GetCurSel();
         const int quantity = checked && model ? ModelRowQuantity(*model) : 0;
+        if (!FitsAccessoryQuantity(quantity)) {
+            fw::AfxMessageBox(AccessoryQuantityRefusal(quantity), fw::MB_OK | fw::MB_ICONWARNING);
+            return true;
+        }
+        row->SetCheck(checked);
         row->GetItem(AccessoryColumn::Quantity)->SetValue(Variant::fromInt(quantity));
         m_accessories->RebuildAccessoryLines();
     }

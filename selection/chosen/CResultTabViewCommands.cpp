@@ -45,6 +45,10 @@ void CResultTabView::OnCopyPreviousPosition()
         fw::AfxMessageBox(QStringLiteral("Funziona abilitata a partire dalla seconda posizione."), fw::MB_OK);
         return;
     }
+    if (const int quantity = ModelRowQuantity(*model); !FitsAccessoryQuantity(quantity)) {
+        fw::AfxMessageBox(AccessoryQuantityRefusal(quantity), fw::MB_OK | fw::MB_ICONWARNING);
+        return;
+    }
     StoredChangeWatch watch(*doc);
     ReplacePositionLines(*doc, *model, *m_accessories, &TakePreviousChoice);
     m_accessories->table()->viewport()->update();

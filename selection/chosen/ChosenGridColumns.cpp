@@ -3,8 +3,11 @@
 #include "FormText.h"
 #include "GridCtrl.h"
 #include "TextIds.h"
+#include "Variant.h"
 
+#include <cstdint>
 #include <iterator>
+#include <limits>
 
 namespace text = fcs::text;
 
@@ -79,4 +82,22 @@ int ModelRowCoilId(const fw::GridRow& modelRow)
 int ModelRowQuantity(const fw::GridRow& modelRow)
 {
     return modelRow.GetValue(ModelColumn::Quantity).toInt();
+}
+
+Variant ModelQuantityValue(int quantity)
+{
+    return FitsAccessoryQuantity(quantity) ? Variant::fromShort(static_cast<int16_t>(quantity)) : Variant::fromInt(quantity);
+}
+
+bool FitsAccessoryQuantity(int quantity)
+{
+    return quantity >= std::numeric_limits<int16_t>::min() && quantity <= std::numeric_limits<int16_t>::max();
+}
+
+QString AccessoryQuantityRefusal(int modelQuantity)
+{
+    return QStringLiteral("The model quantity %1 cannot be the quantity of its accessories, which is at most %2: "
+                          "the accessories were left as they were. Enter a model quantity from 0 to %2 first.")
+        .arg(modelQuantity)
+        .arg(kMaxQuantity);
 }

@@ -7,6 +7,8 @@
 // check box, text, code, quantity, description, the hidden version and accessory ids and
 // the accessory price. The model name, the model quantity and the accessory quantity are
 // edited in place.
+#include <QString>
+
 namespace fw {
 class GridCtrl;
 class GridRow;
@@ -18,7 +20,7 @@ enum : int {
     Name = 1,         // model name (text)
     ChosenName = 2,   // the chosen name of the position (text)
     CoilId = 3,       // 32-bit integer, hidden
-    Quantity = 4,     // 16-bit integer
+    Quantity = 4,     // 16-bit integer; 32-bit for a larger quantity read from a file
     Position = 5,     // integer, hidden
     Price = 6,        // double, not rounded
     Count = 7,
@@ -41,6 +43,16 @@ enum : int {
 
 // Quantities the user may enter: what an accessory line stores.
 constexpr int kMaxQuantity = 32767;
+
+class Variant;
+
+// The model quantity of an accessory line as the models grid holds it: a 16-bit integer, or,
+// for a quantity beyond 16 bits (only a file can hold one), a 32-bit integer that keeps it.
+Variant ModelQuantityValue(int quantity);
+// Whether a model quantity can become the quantity of an accessory (a 16-bit integer).
+bool FitsAccessoryQuantity(int quantity);
+// The message that refuses to give accessories a model quantity that does not fit them.
+QString AccessoryQuantityRefusal(int modelQuantity);
 
 void InsertModelColumns(fw::GridCtrl& grid);
 // With check boxes on the rows (none in the header).

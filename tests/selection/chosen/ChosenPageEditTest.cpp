@@ -122,5 +122,51 @@ TEST_F(ChosenPageTest, AModelWithoutAccessoriesKeepsItsEditedLine)
     EXPECT_EQ(linesOf(1).size(), 1u);
 }
 
+// Only a file can hold a model quantity beyond 16 bits (the grid takes at most 32767): the page
+// keeps it as it is, and refuses to hand it to the accessories, whose quantity cannot hold it.
+TEST_F(ChosenPageTest, AModelQuantityBeyond16BitsFromAFileKeepsItsValue)
+{
+    addPositions({kArv1, kArv4});
+    for (AccessoriModelli& line : doc().m_accessoryLines)
+        line.m_nModelQuantity = line.m_nPosition == 1 ? 40000 : 3;
+    const QString path = workspace.filePath(QStringLiteral("large quantity"));
+    ASSERT_TRUE(doc().DoSave(path));
+
+    openSelection(path);
+    showPage();
+    EXPECT_EQ(modelRow(0)->GetValue(ModelColumn::Quantity).type(), VT_I2);
+    EXPECT_EQ(ModelRowQuantity(*modelRow(0)), 3);
+    EXPECT_EQ(ModelRowQuantity(*modelRow(1)), 40000);
+
+    const auto modelQuantities = [this] {
+        std::vector<int> quantities;
+        for (const AccessoriModelli& line : doc().m_accessoryLines)
+            if (line.m_nPosition == 1)
+                quantities.push_back(line.m_nModelQuantity);
+        return quantities;
+    };
+    const QString refusal = QStringLiteral(
+        "The model quantity 40000 cannot be the quantity of its accessories, which is at most 32767: the accessories "
+        "were left as they were. Enter a model quantity from 0 to 32767 first.");
+    selectPosition(1);
+    const auto linesBefore = linesOf(1);
+    const qsizetype shownBefore = messageTexts().size();
+    tick(QStringLiteral("FG4"));
+    chosen().OnCopyPreviousPosition();
+    EXPECT_EQ(messageTexts().mid(shownBefore), QStringList({refusal, refusal}));
+    EXPECT_TRUE(tickedCodes().isEmpty());
+    EXPECT_EQ(linesOf(1), linesBefore);
+
+    // A quantity the user enters for an accessory rebuilds the lines with the model quantity whole.
+    edit(accessories(), *accessoryRow(QStringLiteral("FG4")), AccessoryColumn::Quantity, 5);
+    ASSERT_EQ(modelQuantities().size(), 8u);
+    EXPECT_EQ(modelQuantities(), std::vector<int>(8, 40000));
+    ASSERT_TRUE(doc().DoSave(path));
+    openSelection(path);
+    showPage();
+    EXPECT_EQ(ModelRowQuantity(*modelRow(1)), 40000);
+    EXPECT_EQ(modelQuantities(), std::vector<int>(8, 40000));
+}
+
 } // namespace
 } // namespace fcs::test
