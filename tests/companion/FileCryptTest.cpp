@@ -313,6 +313,21 @@ TEST_F(FileCryptTest, DamagedKeyBlobIsRefused)
     }
 }
 
+// The fuzzer's seeds of files enciphered for the user are made for its fixed key pair, so that
+// fuzzing starts from files that reach the data.
+TEST_F(FileCryptTest, FuzzerSeedsDecipherWithItsKeyPair)
+{
+    const QString pair = UserKeyPair::FilePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(pair).absolutePath()));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(FCS_FUZZ_KEY_PAIR), pair));
+    const QDir seeds(QStringLiteral(FCS_FUZZ_KEY_HEADER_CORPUS));
+    const auto seed = [&seeds](const char* name) { return QFile::encodeName(seeds.filePath(QString::fromLatin1(name))); };
+    EXPECT_EQ(Decrypt(seed("configuration"), "plain.txt", nullptr), "devstoreaccount1\r\nEby8vdM02xNO==\r\nthird\n");
+    EXPECT_EQ(Decrypt(seed("empty-data"), "plain.txt", nullptr), "");
+    EXPECT_EQ(DecryptFile1(seed("short-blob").constData(), "plain.txt", nullptr, nullptr), 0);
+    EXPECT_EQ(library.FileCryptError(), "Error during CryptImportKey!");
+}
+
 TEST_F(FileCryptTest, KeyBlobFormWithoutAKeyPairFails)
 {
     // The data folder is a file: no key pair can be kept.
