@@ -134,7 +134,7 @@ void FillPlaceholders(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet& pl
                 continue;
             const int code = PlaceholderCode(*cell);
             sheet.writeText(row, column,
-                            languageText ? WorkingLanguageText(code)
+                            languageText ? PrintLanguageText(code)
                                          : doc.FormatOfferField(code, next - 1, position, 0, seriesName));
         }
     }
@@ -142,10 +142,10 @@ void FillPlaceholders(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet& pl
 
 void WriteAccessoryHeader(Sheet& sheet, int row)
 {
-    sheet.writeText(row, kAccessoryColumn, WorkingLanguageText(text::ChosenAccessory));
-    sheet.writeText(row, kQuantityColumn, WorkingLanguageText(text::ChosenQuantity));
-    sheet.writeText(row, kDescriptionColumn, WorkingLanguageText(text::ChosenDescription));
-    sheet.writeText(row, kPriceColumn, WorkingLanguageText(text::ResultsPrice));
+    sheet.writeText(row, kAccessoryColumn, PrintLanguageText(text::ChosenAccessory));
+    sheet.writeText(row, kQuantityColumn, PrintLanguageText(text::ChosenQuantity));
+    sheet.writeText(row, kDescriptionColumn, PrintLanguageText(text::ChosenDescription));
+    sheet.writeText(row, kPriceColumn, PrintLanguageText(text::ResultsPrice));
 }
 
 void WriteAccessoryLine(Sheet& sheet, int row, const AccessoriModelli& line)
