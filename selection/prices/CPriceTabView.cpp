@@ -101,8 +101,15 @@ void CPriceTabView::CreateControls()
     modeLayout->addWidget(listPrice);
     modeLayout->addWidget(netPrice);
     registerRadioGroup({1186, 1187});
-    connect(listPrice, &QAbstractButton::clicked, this, &CPriceTabView::OnListPrice);
-    connect(netPrice, &QAbstractButton::clicked, this, &CPriceTabView::OnNetPrice);
+    // However the choice is made: a click, the keyboard, or a screen reader's toggle.
+    connect(listPrice, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            OnListPrice();
+    });
+    connect(netPrice, &QAbstractButton::toggled, this, [this](bool on) {
+        if (on)
+            OnNetPrice();
+    });
     left->addWidget(modeGroup);
 
     auto* totals = new QGridLayout;

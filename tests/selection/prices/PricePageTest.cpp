@@ -283,6 +283,12 @@ TEST_F(PricePageTest, RadiosChangeTheModeAndClearTheTotalsWithoutRecomputing)
     click(1195);
     click(1186);
     EXPECT_TRUE(doc().m_bPricesComputed);
+
+    // A screen reader toggles the radio rather than clicking it.
+    offer().controlAs<QAbstractButton>(1187)->toggle();
+    EXPECT_EQ(doc().m_wNetPrice, 1);
+    EXPECT_TRUE(enabled(1157));
+    EXPECT_FALSE(doc().m_bPricesComputed);
 }
 
 TEST_F(PricePageTest, EntriesGoIntoTheSelectionAsTyped)
