@@ -48,6 +48,11 @@ WordOfferPage::WordOfferPage(CPriceTabView& page, WordOfferSettings settings)
     connect(page.createWordButton(), &QAbstractButton::clicked, this, &WordOfferPage::OnCreateWordOffer);
     connect(page.saveWordButton(), &QAbstractButton::clicked, this, &WordOfferPage::OnSaveWordOffer);
     connect(&page, &CPriceTabView::pricesChanged, this, &WordOfferPage::UpdateButtons);
+    // The offer built no longer shows what the page holds: it is built again before a save.
+    connect(&page, &CPriceTabView::entriesChanged, this, [this] {
+        m_built = false;
+        UpdateButtons();
+    });
     if (auto* copy = page.controlAs<QAbstractButton>(kCopyButton))
         connect(copy, &QAbstractButton::clicked, this, &WordOfferPage::OnCopy);
     if (auto* paste = page.controlAs<QAbstractButton>(kPasteButton))

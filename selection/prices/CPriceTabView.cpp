@@ -147,7 +147,10 @@ void CPriceTabView::CreateControls()
                                  "Stampa disegno con dimensioni di ingomboro"};
     for (int i = 0; i < PrintOptionCount; ++i) {
         auto* box = registerControl(kFirstPrintOption + i, new QCheckBox(QString::fromUtf8(optionTexts[i]), panel));
-        connect(box, &QCheckBox::toggled, this, [this, i](bool on) { m_printOptions[i] = on ? 1 : 0; });
+        connect(box, &QCheckBox::toggled, this, [this, i](bool on) {
+            m_printOptions[i] = on ? 1 : 0;
+            emit entriesChanged();
+        });
         right->addWidget(box);
     }
     auto* wordButtons = new QHBoxLayout;

@@ -60,6 +60,8 @@ public:
 signals:
     // The offer was priced, or its totals were cleared.
     void pricesChanged();
+    // An entry or a print option changed: an offer built before no longer shows the page.
+    void entriesChanged();
 
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;

@@ -160,6 +160,7 @@ void CPriceTabView::SetPriceMode(uint16_t netPrice)
         }
         doc->SetModifiedFlag();
         AfterPriceInputChange(wasPriced);
+        emit entriesChanged();
     }
     EnableDiscounts(netPrice == 1);
 }
@@ -243,4 +244,6 @@ void CPriceTabView::TakeEntry(int id)
     if (changed)
         doc->SetModifiedFlag();
     AfterPriceInputChange(wasPriced);
+    if (changed)
+        emit entriesChanged();
 }

@@ -305,6 +305,7 @@ TEST_F(WordOfferPageTest, TheSaveRefusesWhatCannotBeWritten)
 
     // an offer number that names another folder: nothing written, nothing asked
     type(1156, QStringLiteral("../x"));
+    click(1202);   // built again with the new number
     click(1209);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("../x")));
@@ -314,6 +315,7 @@ TEST_F(WordOfferPageTest, TheSaveRefusesWhatCannotBeWritten)
 
     // no LibreOffice: the Word file is saved and opened, the PDF named as not made
     type(1156, QStringLiteral("2024-17"));
+    click(1202);
     services.messages->shown.clear();
     click(1209);
     ASSERT_EQ(messageTexts().size(), 1);
@@ -418,9 +420,16 @@ TEST_F(WordOfferPageTest, EntriesSetFromOutsideAreTakenAndTheSaveUsesThem)
     // As a screen reader or an automation tool sets a value: no key is typed.
     offer().controlAs<QLineEdit>(1156)->setText(QStringLiteral("2024-18"));
     EXPECT_EQ(doc().m_strOfferNumber, QStringLiteral("2024-18"));
+    EXPECT_FALSE(enabled(1209));   // the offer built shows the number before
+    click(1202);
+    EXPECT_TRUE(view().shownText().contains(QStringLiteral("2024-18")));
     click(1209);
     EXPECT_TRUE(QFile::exists(workspace.filePath("docs/WORD/2024-18-Offerta.docx")));
     EXPECT_FALSE(QFile::exists(word()));
+    // A print option changed after the build: built again before a save, too.
+    click(1207);
+    EXPECT_FALSE(enabled(1209));
+    EXPECT_TRUE(enabled(1202));
 }
 
 TEST_F(WordOfferPageTest, AFieldThatCannotBeFormedIsReportedAndTheOfferIsNotSaved)
