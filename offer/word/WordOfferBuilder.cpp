@@ -7,9 +7,7 @@
 #include "TextControl.h"
 #include "WinPath.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
 #include <stdexcept>
@@ -105,7 +103,7 @@ private:
 
     // Appends a template after `fill` has filled it in a document of its own, so that the
     // fill sees the template alone: never what earlier pages hold, and never a long search
-    // through the whole offer.
+    // through the whole offer. The filled page goes over in memory, as a file would.
     void appendFilled(const QString& windowsPath, int options, const std::function<void(TextControl&)>& fill)
     {
         TextControl page;
@@ -115,18 +113,8 @@ private:
         }
         page.setEditMode(0);
         fill(page);
-        if (!m_scratch.isValid()) {
-            noteMissing(windowsPath, QStringLiteral("no temporary folder can be made for the filled page"));
-            return;
-        }
-        const QString filled = m_scratch.filePath(QStringLiteral("page%1.docx").arg(++m_pages));
-        if (!page.save(filled, fcs::wordproc::kFormatDocx)) {
-            noteMissing(windowsPath, page.lastError());
-            return;
-        }
-        if (!m_control.append(filled, fcs::wordproc::kFormatDocx, options))
+        if (!m_control.appendDocument(page, options))
             noteMissing(windowsPath, m_control.lastError());
-        QFile::remove(filled);
     }
 
     // Fills the placeholders of a page with the fields of record r, position p.
@@ -341,8 +329,6 @@ private:
     OfferSources m_sources;
     OfferBuildResult m_result;
     QList<int> m_versions;   // with a series page, in order of position
-    QTemporaryDir m_scratch;   // the filled pages on their way into the offer
-    int m_pages = 0;
 };
 
 } // namespace

@@ -105,6 +105,28 @@ bool TextControl::append(const QString& path, int format, int options)
     return true;
 }
 
+bool TextControl::appendDocument(TextControl& other, int options)
+{
+    if (&other == this)
+        return fail(Failure::InvalidArgument, QStringLiteral("A document cannot be appended to itself."));
+    WordPackage source = std::move(other.m_doc);
+    other.m_doc = newWordDocument();
+    other.m_appender = std::make_unique<DocumentAppender>(other.m_doc);
+    other.m_index.clear();
+    other.m_selStart = 0;
+    other.m_selLength = 0;
+    other.changed();
+    try {
+        m_appender->append(source, (options & kAppendOnNewPage) != 0);
+    } catch (const ooxml::PackageError& e) {
+        changed();
+        return fail(Failure::NotADocument, e.message());
+    }
+    changed();
+    succeed();
+    return true;
+}
+
 int TextControl::find(const QString& text, int start, int)
 {
     succeed();

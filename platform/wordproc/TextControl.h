@@ -96,6 +96,9 @@ public:
     bool refreshAfterPaste(int) { return true; }
 
     // ---- beyond the control's operations ----------------------------------------------
+    // Adds the document `other` holds at the end, as append() adds a file's (options:
+    // kAppendOnNewPage); `other` is left with a new empty document.
+    bool appendDocument(TextControl& other, int options = 0);
     // All characters (marks as "\n") and their count.
     QString text();
     int textLength();
