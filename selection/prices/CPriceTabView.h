@@ -72,7 +72,7 @@ private:
     CMIRANTUDoc* activeDocument() const;
     void EnableDiscounts(bool enable);
     void ShowPriceMode(uint16_t netPrice);
-    // The user's choice of list (0) or net (1) prices; the totals stay as they are.
+    // The user's choice of list (0) or net (1) prices; a change clears the totals.
     void SetPriceMode(uint16_t netPrice);
     // An entry in edit `id` goes into the document when it parses.
     void TakeEntry(int id);
