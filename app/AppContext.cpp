@@ -22,12 +22,14 @@ AppContext::AppContext(AppContextOptions options)
         throw std::logic_error("only one application context may exist");
     g_current = this;
     SetWorkingLanguage(&g_Language);
+    SetPrintLanguage(&g_PrintLanguage);
 }
 
 AppContext::~AppContext()
 {
     theApp.CloseWindows();
     SetWorkingLanguage(nullptr);
+    SetPrintLanguage(nullptr);
     g_PrintLanguage.Unload();
     g_Language.Unload();
     theApp.CloseConnections();

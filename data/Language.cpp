@@ -11,6 +11,7 @@ namespace {
 constexpr int kTextColumn = 2;
 
 CLanguage* g_workingLanguage = nullptr;
+CLanguage* g_printLanguage = nullptr;
 } // namespace
 
 void SetWorkingLanguage(CLanguage* table)
@@ -28,12 +29,24 @@ bool IsWorkingLanguageLoaded()
     return g_workingLanguage && g_workingLanguage->IsLoaded();
 }
 
+void SetPrintLanguage(CLanguage* table)
+{
+    g_printLanguage = table;
+}
+
+QString PrintLanguageText(int id)
+{
+    return g_printLanguage && g_printLanguage->IsLoaded() ? g_printLanguage->GetText(id) : WorkingLanguageText(id);
+}
+
 CLanguage::CLanguage() = default;
 
 CLanguage::~CLanguage()
 {
     if (g_workingLanguage == this)
         g_workingLanguage = nullptr;
+    if (g_printLanguage == this)
+        g_printLanguage = nullptr;
     Unload();
 }
 

@@ -55,3 +55,10 @@ void SetWorkingLanguage(CLanguage* table);
 QString WorkingLanguageText(int id);
 // True when a working-language table is named and loaded (forms keep their own texts until then).
 bool IsWorkingLanguageLoaded();
+
+// The print-language table, the language of the offers the program writes; named by its
+// owner like the working language.
+void SetPrintLanguage(CLanguage* table);
+// The text of `id` for an offer: in the print language when its table is loaded, otherwise
+// in the working language.
+QString PrintLanguageText(int id);

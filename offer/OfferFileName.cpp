@@ -10,6 +10,8 @@ QString OfferFileNameProblem(const QString& offerNumber)
         return QStringLiteral("There is no offer number to name the offer file. Enter an offer number and try again.");
     if (offerNumber == QLatin1String(".") || offerNumber == QLatin1String(".."))
         return refused(QStringLiteral("it names a folder"));
+    if (offerNumber.startsWith(QLatin1Char('.')))
+        return refused(QStringLiteral("it starts with a dot, which would make hidden files that file browsers do not show"));
     for (const QChar c : offerNumber) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\'))
             return refused(QStringLiteral("it holds a folder separator (\"/\" or \"\\\")"));

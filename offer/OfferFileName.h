@@ -5,5 +5,7 @@
 #include <QString>
 
 // Why `offerNumber` cannot name an offer file, as a message for the user; empty when it can.
-// Refused: an empty number, "." and "..", and numbers holding "/", "\" or a control character.
+// Refused: an empty number, "." and "..", a number that starts with "." (its files would be
+// hidden: file browsers and the open dialogs do not list them), and numbers holding "/", "\"
+// or a control character.
 QString OfferFileNameProblem(const QString& offerNumber);

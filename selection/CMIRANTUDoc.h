@@ -37,7 +37,8 @@ public:
 
     // The text of offer field `code` for chosen record `recordIndex` (code 25: the chosen
     // name at position + positionOffset), as the offers write it into their templates; ""
-    // for a code that is no field. Numbers are written in the C notation whatever the locale.
+    // for a code that is no field. Numbers are written in the C notation whatever the locale;
+    // language texts are those of the print language (PrintLanguageText).
     // The descriptions and dimensions come from the product database; a database error is
     // shown in the database error box and gives "". An index outside the lists the code
     // reads throws std::invalid_argument.

@@ -21,7 +21,7 @@ enum OfferSlot : int {
     kCapacity = 0, kSensibleRatio = 2, kWaterInlet = 5, kWaterFlow = 7, kWaterPressureDrop = 11, kSensibleFactor = 22,
     kRows = 25, kVoltage = 78, kAirInlet = 80, kAirHumidity = 81, kWaterIn = 82, kWaterOut = 83,
     kExternalPressure = 88, kFanPower = 89, kSpeedNumber = 90, kAirFlow = 91, kNoise = 92, kCoilId = 93,
-    kModelId = 95, kVersionId = 96, kPrice = 98, kPipes = 99,
+    kModelId = 95, kVersionId = 96, kPosition = 97, kPrice = 98, kPipes = 99,
 };
 
 constexpr int kFirstDescriptionCode = 4260;
@@ -31,7 +31,7 @@ constexpr int kDescriptionCodeStep = 20;
 // The language text of a text id read from the database: "" for an id below 1.
 QString TextOfId(int id)
 {
-    return id >= 1 ? WorkingLanguageText(id) : QString();
+    return id >= 1 ? PrintLanguageText(id) : QString();
 }
 
 // Runs `sql` with `parameters` on the product database and hands the open recordset to
@@ -152,7 +152,7 @@ QString CMIRANTUDoc::FormatOfferField(int code, int recordIndex, int position, i
     case 21: return coolingValue("%.0f", kFanPower);
     case 22: return coolingValue("%.0f", kNoise);
     case 23: return Decimals("%.0f", cooling().GetDouble(kNoise) - 9);
-    case 24: return WorkingLanguageText(text::WorkbookPipes) + QStringLiteral(": ") + fw::CText("%d", cooling().GetInt(kPipes));
+    case 24: return PrintLanguageText(text::WorkbookPipes) + QStringLiteral(": ") + fw::CText("%d", cooling().GetInt(kPipes));
     case 25: {
         const qint64 index = qint64(position) + positionOffset;
         if (index < 0 || index >= m_chosenNames.size())
@@ -169,7 +169,7 @@ QString CMIRANTUDoc::FormatOfferField(int code, int recordIndex, int position, i
     case 28: return m_strCustomer;
     case 29: return m_strAgent;
     case 30: return m_strOfferNumber;
-    case 31: return WorkingLanguageText(m_wNetPrice == 1 ? text::OfferNetPrices : text::OfferListPrices);
+    case 31: return PrintLanguageText(m_wNetPrice == 1 ? text::OfferNetPrices : text::OfferListPrices);
     case 32: return Decimals("€ %.1f", m_dNetTotal);
     case 33: return VersionDescription(m_productDb, cooling().GetInt(kVersionId));
     case 35: return coolingValue("%.0f Pa", kExternalPressure);
@@ -186,14 +186,17 @@ QString CMIRANTUDoc::FormatOfferField(int code, int recordIndex, int position, i
         });
         if (line == m_accessoryLines.end())
             return QString();
-        return code == 37 ? fw::CText("%d", line->m_nModelQuantity) : line->m_strModelName;
+        if (code == 37)
+            return fw::CText("%d", line->m_nModelQuantity);
+        // The name the chosen-models page shows: the position's number while it has none.
+        return line->m_strModelName.isEmpty() ? fw::CText("%d", c.GetInt(kPosition) + 1) : line->m_strModelName;
     }
     case 40: {
         const COILMULTIRESULT& c = cooling();
         const COILMULTIRESULT& h = heating();
         const double v1 = c.GetDouble(kRows);
         const double v2 = h.IsMissing(kRows) ? v1 : h.GetDouble(kRows);
-        QString rows = WorkingLanguageText(v2 == v1 ? text::OfferRowsEqual : text::OfferRowsDiffer);
+        QString rows = PrintLanguageText(v2 == v1 ? text::OfferRowsEqual : text::OfferRowsDiffer);
         return rows.replace(QStringLiteral("(V1)"), Decimals("%.0f", v1)).replace(QStringLiteral("(V2)"), Decimals("%.0f", v2));
     }
     case 500: return Dimensions(m_productDb, cooling().GetInt(kModelId), cooling().GetInt(kVersionId));

@@ -7,11 +7,10 @@
 #include "TextControl.h"
 #include "WinPath.h"
 
-#include <QFile>
 #include <QSet>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 namespace offer {
 
@@ -48,6 +47,18 @@ public:
                   const OfferSources& sources)
         : m_control(control), m_s(s), m_options(options), m_sources(sources)
     {
+        // A field that cannot be formed is left empty and named in the result.
+        m_sources.field = [this, field = sources.field](int code, int record, int position) {
+            try {
+                return field(code, record, position);
+            } catch (const std::invalid_argument& e) {
+                const QString error = QStringLiteral("field %1 of chosen record %2, position %3: %4")
+                                          .arg(code).arg(record).arg(position + 1).arg(QString::fromUtf8(e.what()));
+                if (!m_result.fieldErrors.contains(error))
+                    m_result.fieldErrors << error;
+                return QString();
+            }
+        };
     }
 
     OfferBuildResult build()
@@ -60,7 +71,6 @@ public:
         m_result.built = true;
         fillPage(m_control, 0, 0);
 
-        collectVersions();
         if (m_options.constructionFeatures)
             seriesPages();
         for (int p = 0; p < positionCount(); ++p)
@@ -93,7 +103,7 @@ private:
 
     // Appends a template after `fill` has filled it in a document of its own, so that the
     // fill sees the template alone: never what earlier pages hold, and never a long search
-    // through the whole offer.
+    // through the whole offer. The filled page goes over in memory, as a file would.
     void appendFilled(const QString& windowsPath, int options, const std::function<void(TextControl&)>& fill)
     {
         TextControl page;
@@ -103,18 +113,8 @@ private:
         }
         page.setEditMode(0);
         fill(page);
-        if (!m_scratch.isValid()) {
-            noteMissing(windowsPath, QStringLiteral("no temporary folder can be made for the filled page"));
-            return;
-        }
-        const QString filled = m_scratch.filePath(QStringLiteral("page%1.docx").arg(++m_pages));
-        if (!page.save(filled, fcs::wordproc::kFormatDocx)) {
-            noteMissing(windowsPath, page.lastError());
-            return;
-        }
-        if (!m_control.append(filled, fcs::wordproc::kFormatDocx, options))
+        if (!m_control.appendDocument(page, options))
             noteMissing(windowsPath, m_control.lastError());
-        QFile::remove(filled);
     }
 
     // Fills the placeholders of a page with the fields of record r, position p.
@@ -150,33 +150,21 @@ private:
         page.setSelText(text);
     }
 
-    // The versions of the positions' first records, each once, in order of position.
-    void collectVersions()
-    {
-        for (int p = 0; p < positionCount(); ++p) {
-            const int first = FirstRecordOf(m_s, p);
-            if (first < 0)
-                continue;
-            const int version = m_s.m_chosenCooling[static_cast<size_t>(first)].GetInt(kSlotVersionId);
-            if (!m_versions.contains(version))
-                m_versions.push_back(version);
-        }
-    }
-
+    // A series page for each version of the positions' first records, in order of
+    // position; the versions paged are those whose drawings the offer prints.
     void seriesPages()
     {
-        QList<int> paged;
         for (int p = 0; p < positionCount(); ++p) {
             const int first = FirstRecordOf(m_s, p);
             if (first < 0)
                 continue;
             const int version = m_s.m_chosenCooling[static_cast<size_t>(first)].GetInt(kSlotVersionId);
-            if (paged.contains(version))
+            if (m_versions.contains(version))
                 continue;
-            paged.push_back(version);
+            m_versions.push_back(version);
             appendFilled(kSeries, kNoOption, [&](TextControl& page) { fillPage(page, first, 0); });
         }
-        append(kNotes, kNoOption);
+        appendFilled(kNotes, kNoOption, [&](TextControl& page) { fillPage(page, 0, 0); });
     }
 
     void modelPages(int p)
@@ -185,7 +173,10 @@ private:
         if (first < 0)
             return;
         appendFilled(kModel, fcs::wordproc::kAppendOnNewPage, [&](TextControl& page) { fillPage(page, first, p); });
-        appendFilled(kAccessoryTable, kNoOption, [&](TextControl& page) { accessoryRows(page, first); });
+        appendFilled(kAccessoryTable, kNoOption, [&](TextControl& page) {
+            fillPage(page, first, p);
+            accessoryRows(page, first);
+        });
         if (m_options.technicalData)
             appendFilled(kTechnicalData, kNoOption, [&](TextControl& page) {
                 FillPlaceholders(page, 0, kTechnicalCodeWidth, TechnicalDataValues(m_sources, RecordsOf(m_s, p), p));
@@ -219,11 +210,20 @@ private:
         writeCell(page, table, row, 8, texts.netAmount);
     }
 
+    // The pages without a position take the header's fields and their language texts, like
+    // the header page; the rows and totals are written after, so that no value written is
+    // read as a placeholder.
     void economicOffer()
     {
-        append(kEconomicHead, fcs::wordproc::kAppendOnNewPage);
-        appendFilled(kEconomicRows, kNoOption, [&](TextControl& page) { economicRows(page); });
-        appendFilled(kEconomicTotal, kNoOption, [&](TextControl& page) { writeTotal(page, kEconomicTotalTag); });
+        appendFilled(kEconomicHead, fcs::wordproc::kAppendOnNewPage, [&](TextControl& page) { fillPage(page, 0, 0); });
+        appendFilled(kEconomicRows, kNoOption, [&](TextControl& page) {
+            fillPage(page, 0, 0);
+            economicRows(page);
+        });
+        appendFilled(kEconomicTotal, kNoOption, [&](TextControl& page) {
+            fillPage(page, 0, 0);
+            writeTotal(page, kEconomicTotalTag);
+        });
     }
 
     // How many rows position p adds to the economic table below the row it starts in: its
@@ -268,7 +268,9 @@ private:
                 bool firstLine = true;
                 for (const AccessoriModelli* line : AccessoryLinesOf(m_s, first)) {
                     if (firstLine) {
-                        writeCell(page, table, row, 1, line->m_strModelName);
+                        // The name the chosen-models page shows: the position's number while it has none.
+                        writeCell(page, table, row, 1,
+                                  line->m_strModelName.isEmpty() ? QString::number(p + 1) : line->m_strModelName);
                         ++row;
                         writeCell(page, table, row, 2, line->m_strModelText);
                         economicRow(page, table, row, EconomicRow(m_s, unitPrice, line->m_nModelQuantity));
@@ -294,8 +296,10 @@ private:
 
     void supplyConditions()
     {
-        appendFilled(kSupplyConditions, fcs::wordproc::kAppendOnNewPage,
-                     [&](TextControl& page) { writeTotal(page, kNetTotalTag); });
+        appendFilled(kSupplyConditions, fcs::wordproc::kAppendOnNewPage, [&](TextControl& page) {
+            fillPage(page, 0, 0);
+            writeTotal(page, kNetTotalTag);
+        });
     }
 
     void drawings()
@@ -322,11 +326,9 @@ private:
     TextControl& m_control;
     const SelectionContents& m_s;
     const PrintOptions& m_options;
-    const OfferSources& m_sources;
+    OfferSources m_sources;
     OfferBuildResult m_result;
-    QList<int> m_versions;
-    QTemporaryDir m_scratch;   // the filled pages on their way into the offer
-    int m_pages = 0;
+    QList<int> m_versions;   // with a series page, in order of position
 };
 
 } // namespace
@@ -341,10 +343,15 @@ QString OfferBuildMessage(const OfferBuildResult& result)
 {
     if (!result.built)
         return QStringLiteral("The offer cannot be built: the header template could not be loaded.\n%1").arg(result.failure);
-    if (result.missingFiles.isEmpty())
-        return QString();
-    return QStringLiteral("The offer was built without these files, which could not be added:\n%1")
-        .arg(result.missingFiles.join(QLatin1Char('\n')));
+    QStringList parts;
+    if (!result.fieldErrors.isEmpty())
+        parts << QStringLiteral("The chosen models of the selection do not match: these offer fields could not be formed "
+                                "and were left empty, so the offer cannot be saved:\n%1")
+                     .arg(result.fieldErrors.join(QLatin1Char('\n')));
+    if (!result.missingFiles.isEmpty())
+        parts << QStringLiteral("The offer was built without these files, which could not be added:\n%1")
+                     .arg(result.missingFiles.join(QLatin1Char('\n')));
+    return parts.join(QStringLiteral("\n\n"));
 }
 
 } // namespace offer

@@ -5,6 +5,7 @@
 #include "CPriceTabView.h"
 #include "DrawingNames.h"
 #include "Language.h"
+#include "OfferPricesWatch.h"
 #include "PdfProgressNote.h"
 #include "Services.h"
 #include "TextIds.h"
@@ -13,12 +14,10 @@
 #include <QEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace {
 
 constexpr int kWordProcessorId = 1000;
-constexpr int kCalculateButton = 1195;
 constexpr int kCopyButton = 1139;
 constexpr int kPasteButton = 1140;
 constexpr int kPricesNotComputedText = 6001;
@@ -48,8 +47,12 @@ WordOfferPage::WordOfferPage(CPriceTabView& page, WordOfferSettings settings)
 
     connect(page.createWordButton(), &QAbstractButton::clicked, this, &WordOfferPage::OnCreateWordOffer);
     connect(page.saveWordButton(), &QAbstractButton::clicked, this, &WordOfferPage::OnSaveWordOffer);
-    if (auto* calculate = page.controlAs<QAbstractButton>(kCalculateButton))
-        connect(calculate, &QAbstractButton::clicked, this, &WordOfferPage::UpdateButtons);
+    connect(&page, &CPriceTabView::pricesChanged, this, &WordOfferPage::UpdateButtons);
+    // The offer built no longer shows what the page holds: it is built again before a save.
+    connect(&page, &CPriceTabView::entriesChanged, this, [this] {
+        m_built = false;
+        UpdateButtons();
+    });
     if (auto* copy = page.controlAs<QAbstractButton>(kCopyButton))
         connect(copy, &QAbstractButton::clicked, this, &WordOfferPage::OnCopy);
     if (auto* paste = page.controlAs<QAbstractButton>(kPasteButton))
@@ -93,14 +96,11 @@ offer::PrintOptions WordOfferPage::printOptions() const
 offer::OfferSources WordOfferPage::sources(const CMIRANTUDoc& doc) const
 {
     offer::OfferSources s;
+    // A field of a record the selection does not hold throws; the build reports it.
     s.field = [&doc](int code, int recordIndex, int position) {
-        try {
-            return doc.FormatOfferField(code, recordIndex, position, 0, QString());
-        } catch (const std::invalid_argument&) {
-            return QString();   // a field of a record the selection does not hold
-        }
+        return doc.FormatOfferField(code, recordIndex, position, 0, QString());
     };
-    s.text = [](int id) { return WorkingLanguageText(id); };
+    s.text = [](int id) { return PrintLanguageText(id); };
     CMdbConnection* productDb = m_settings.productDb;
     s.drawingFile = [productDb](int versionId) { return offer::VersionDrawingFile(productDb, versionId); };
     s.drawingLink = [productDb](int modelId) { return offer::ModelDrawingLink(productDb, modelId); };
@@ -110,9 +110,18 @@ offer::OfferSources WordOfferPage::sources(const CMIRANTUDoc& doc) const
 void WordOfferPage::OnCreateWordOffer()
 {
     CMIRANTUDoc* doc = document();
-    if (!doc || !m_page.UpdateData(true))
+    if (!doc)
         return;
+    {
+        // An entry that changes what the totals were computed from clears them: no offer
+        // with totals that do not match its rows.
+        OfferPricesWatch prices(*doc);
+        if (!m_page.UpdateData(true))
+            return;
+    }
     if (!doc->m_bPricesComputed) {
+        m_page.ShowTotals();
+        UpdateButtons();
         fw::AfxMessageBox(WorkingLanguageText(kPricesNotComputedText), fw::MB_OK);
         return;
     }
@@ -122,11 +131,11 @@ void WordOfferPage::OnCreateWordOffer()
     }
     const offer::OfferBuildResult result = offer::BuildWordOffer(m_view->control(), *doc, printOptions(), sources(*doc));
     m_view->Refresh();
-    m_built = result.built;
+    m_built = result.complete();
     UpdateButtons();
     const QString message = offer::OfferBuildMessage(result);
     if (!message.isEmpty())
-        fw::AfxMessageBox(message, fw::MB_OK | (result.built ? fw::MB_ICONWARNING : fw::MB_ICONERROR));
+        fw::AfxMessageBox(message, fw::MB_OK | (result.complete() ? fw::MB_ICONWARNING : fw::MB_ICONERROR));
 }
 
 void WordOfferPage::OnSaveWordOffer()
@@ -136,7 +145,7 @@ void WordOfferPage::OnSaveWordOffer()
         return;
     }
     const CMIRANTUDoc* doc = document();
-    if (!doc)
+    if (!doc || !m_page.UpdateData(true))   // the offer number as the page shows it
         return;
     offer::OfferSaveSettings settings;
     if (m_settings.pathValue) {

@@ -4,7 +4,8 @@
 // (1139) and paste (1140) buttons.
 //
 // 1202 is enabled while the selection has chosen models and computed prices; 1209 after a
-// build went through, until the page is next shown without computed prices.
+// build went through with every field, until the prices are cleared or an entry or print
+// option of the page changes (the offer built would no longer show the page).
 #include "WordOfferBuilder.h"
 
 #include <QObject>

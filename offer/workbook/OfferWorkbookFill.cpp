@@ -134,7 +134,7 @@ void FillPlaceholders(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet& pl
                 continue;
             const int code = PlaceholderCode(*cell);
             sheet.writeText(row, column,
-                            languageText ? WorkingLanguageText(code)
+                            languageText ? PrintLanguageText(code)
                                          : doc.FormatOfferField(code, next - 1, position, 0, seriesName));
         }
     }
@@ -142,10 +142,10 @@ void FillPlaceholders(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet& pl
 
 void WriteAccessoryHeader(Sheet& sheet, int row)
 {
-    sheet.writeText(row, kAccessoryColumn, WorkingLanguageText(text::ChosenAccessory));
-    sheet.writeText(row, kQuantityColumn, WorkingLanguageText(text::ChosenQuantity));
-    sheet.writeText(row, kDescriptionColumn, WorkingLanguageText(text::ChosenDescription));
-    sheet.writeText(row, kPriceColumn, WorkingLanguageText(text::ResultsPrice));
+    sheet.writeText(row, kAccessoryColumn, PrintLanguageText(text::ChosenAccessory));
+    sheet.writeText(row, kQuantityColumn, PrintLanguageText(text::ChosenQuantity));
+    sheet.writeText(row, kDescriptionColumn, PrintLanguageText(text::ChosenDescription));
+    sheet.writeText(row, kPriceColumn, PrintLanguageText(text::ResultsPrice));
 }
 
 void WriteAccessoryLine(Sheet& sheet, int row, const AccessoriModelli& line)
@@ -158,7 +158,8 @@ void WriteAccessoryLine(Sheet& sheet, int row, const AccessoriModelli& line)
 }
 
 // Below each block, after its separator row: a header row and the accessory lines (quantity
-// above 0) of its position's coil and version. The blocks below move down.
+// above 0) of its position's coil and version. The blocks below move down. The rows of a
+// block go in at once: every insertion moves all the rows below it.
 void InsertAccessoryRows(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet& plan)
 {
     std::vector<int> separators;   // of each block, moved by the rows inserted above it
@@ -169,32 +170,27 @@ void InsertAccessoryRows(Sheet& sheet, const CMIRANTUDoc& doc, const OfferSheet&
         const auto found = std::find(plan.positions.begin(), plan.positions.end(), record.GetInt(kSlotPosition));
         const int coil = record.GetInt(kSlotCoilId);
         const int version = record.GetInt(kSlotVersionId);
+        // The further records of a model (its other speeds) bring no rows of their own.
         if (found == plan.positions.end() || record.GetInt(kSlotSeriesId) != plan.seriesId
             || (coil == lastCoil && version == lastVersion))
             continue;
+        std::vector<const AccessoriModelli*> lines;
+        for (const AccessoriModelli& accessory : doc.m_accessoryLines)
+            if (accessory.m_nAccessoryQuantity > 0 && accessory.m_nCoilId == coil && accessory.m_nVersionId == version)
+                lines.push_back(&accessory);
+        if (lines.empty())
+            continue;
+        lastCoil = coil;
+        lastVersion = version;
         const size_t block = size_t(found - plan.positions.begin());
-        int line = 1;
-        for (const AccessoriModelli& accessory : doc.m_accessoryLines) {
-            if (accessory.m_nAccessoryQuantity <= 0 || accessory.m_nCoilId != coil || accessory.m_nVersionId != version)
-                continue;
-            lastCoil = coil;
-            lastVersion = version;
-            const int base = separators[block];
-            int inserted = 1;
-            if (line == 1) {
-                // A blank row under the separator, then the header row.
-                sheet.insertRows(base + line, base + line + 1);
-                WriteAccessoryHeader(sheet, base + line);
-                ++line;
-                inserted = 2;
-            } else {
-                sheet.insertRows(base + line, base + line);
-            }
-            WriteAccessoryLine(sheet, base + line, accessory);
-            ++line;
-            for (size_t later = block + 1; later < separators.size(); ++later)
-                separators[later] += inserted;
-        }
+        const int header = separators[block] + 1;   // a blank row under the separator, then the header
+        const int inserted = int(lines.size()) + 1;
+        sheet.insertRows(header, header + inserted - 1);
+        WriteAccessoryHeader(sheet, header);
+        for (size_t l = 0; l < lines.size(); ++l)
+            WriteAccessoryLine(sheet, header + 1 + int(l), *lines[l]);
+        for (size_t later = block + 1; later < separators.size(); ++later)
+            separators[later] += inserted;
     }
 }
 

@@ -74,28 +74,20 @@ std::optional<WordPackage> TextControl::readDocument(const QString& path, int fo
     }
 }
 
-bool TextControl::load(const QString& path, int format)
+void TextControl::replaceDocument(WordPackage doc)
 {
-    std::optional<WordPackage> doc = readDocument(path, format);
-    if (!doc)
-        return false;
-    m_doc = std::move(*doc);
+    m_doc = std::move(doc);
     m_appender = std::make_unique<DocumentAppender>(m_doc);
     m_index.clear();
     m_selStart = 0;
     m_selLength = 0;
     changed();
-    succeed();
-    return true;
 }
 
-bool TextControl::append(const QString& path, int format, int options)
+bool TextControl::appendPackage(WordPackage& source, int options)
 {
-    std::optional<WordPackage> source = readDocument(path, format);
-    if (!source)
-        return false;
     try {
-        m_appender->append(*source, (options & kAppendOnNewPage) != 0);
+        m_appender->append(source, (options & kAppendOnNewPage) != 0);
     } catch (const ooxml::PackageError& e) {
         changed();
         return fail(Failure::NotADocument, e.message());
@@ -103,6 +95,31 @@ bool TextControl::append(const QString& path, int format, int options)
     changed();
     succeed();
     return true;
+}
+
+bool TextControl::load(const QString& path, int format)
+{
+    std::optional<WordPackage> doc = readDocument(path, format);
+    if (!doc)
+        return false;
+    replaceDocument(std::move(*doc));
+    succeed();
+    return true;
+}
+
+bool TextControl::append(const QString& path, int format, int options)
+{
+    std::optional<WordPackage> source = readDocument(path, format);
+    return source && appendPackage(*source, options);
+}
+
+bool TextControl::appendDocument(TextControl& other, int options)
+{
+    if (&other == this)
+        return fail(Failure::InvalidArgument, QStringLiteral("A document cannot be appended to itself."));
+    WordPackage source = std::move(other.m_doc);
+    other.replaceDocument(newWordDocument());
+    return appendPackage(source, options);
 }
 
 int TextControl::find(const QString& text, int start, int)

@@ -96,6 +96,9 @@ public:
     bool refreshAfterPaste(int) { return true; }
 
     // ---- beyond the control's operations ----------------------------------------------
+    // Adds the document `other` holds at the end, as append() adds a file's (options:
+    // kAppendOnNewPage); `other` is left with a new empty document.
+    bool appendDocument(TextControl& other, int options = 0);
     // All characters (marks as "\n") and their count.
     QString text();
     int textLength();
@@ -119,6 +122,10 @@ private:
     bool fail(Failure failure, const QString& message);
     // Opens a .docx for load or append; on failure says why and gives nothing.
     std::optional<WordPackage> readDocument(const QString& path, int format);
+    // The document becomes `doc`, caret at 0.
+    void replaceDocument(WordPackage doc);
+    // Adds the body of `source` at the end (the source is changed on the way).
+    bool appendPackage(WordPackage& source, int options);
     void succeed();
     void replaceRange(int from, int to, const QString& text);
 

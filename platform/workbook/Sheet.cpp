@@ -243,9 +243,15 @@ QByteArray Sheet::toXml(SharedStringWriter& strings, int& stringReferences)
     const std::string data = sheetDataXml(m_rows, strings, stringReferences);
     const QByteArray empty("<sheetData/>");
     const qsizetype at = xml.indexOf(empty);
-    if (at >= 0)
-        xml.replace(at, empty.size(), "<sheetData>" + QByteArray::fromStdString(data) + "</sheetData>");
-    return xml;
+    if (at < 0)
+        return xml;
+    // Put together once: the cells are most of a large sheet.
+    const QByteArray open("<sheetData>"), close("</sheetData>");
+    QByteArray whole;
+    whole.reserve(xml.size() + qsizetype(data.size()) + open.size() + close.size());
+    whole.append(xml.constData(), at).append(open).append(data.data(), qsizetype(data.size())).append(close);
+    whole.append(xml.constData() + at + empty.size(), xml.size() - at - empty.size());
+    return whole;
 }
 
 } // namespace fcs::workbook

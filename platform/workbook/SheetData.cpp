@@ -126,6 +126,10 @@ std::string sheetDataXml(const SheetRows& rows, SharedStringWriter& strings, int
 {
     std::string out;
     const std::vector<Row>& all = rows.rows();
+    size_t cells = 0;
+    for (const Row& row : all)
+        cells += row.cells.size();
+    out.reserve(all.size() * 32 + cells * 40);   // about what a row and a cell take
     for (size_t i = 0; i < all.size(); ++i) {
         const Row& row = all[i];
         if (row.isEmpty())

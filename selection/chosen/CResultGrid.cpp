@@ -2,6 +2,7 @@
 
 #include "AccessoryLines.h"
 #include "CMIRANTUDoc.h"
+#include "OfferPricesWatch.h"
 #include "StoredChangeWatch.h"
 
 void CResultGrid::SetGrids(CResultGrid& accessories, CResultGrid& models, std::function<CMIRANTUDoc*()> document)
@@ -18,6 +19,7 @@ void CResultGrid::RebuildAccessoryLines()
     if (!doc || !model || !m_accessories)
         return;
     StoredChangeWatch watch(*doc);
+    OfferPricesWatch prices(*doc);
     ReplacePositionLines(*doc, *model, *m_accessories);
 }
 

@@ -6,6 +6,7 @@
 #include "ChosenGridColumns.h"
 #include "ChosenPositions.h"
 #include "DocumentHints.h"
+#include "OfferPricesWatch.h"
 #include "Services.h"
 #include "StoredChangeWatch.h"
 
@@ -31,6 +32,7 @@ void CResultTabView::OnRemoveModel()
         return;
     }
     RemovePosition(*doc, p);
+    ClearOfferPrices(*doc);   // the totals priced the position removed
     doc->SetModifiedFlag();
     doc->UpdateAllViews(nullptr, HINT_REFRESH_CHOSEN);
 }
@@ -50,6 +52,7 @@ void CResultTabView::OnCopyPreviousPosition()
         return;
     }
     StoredChangeWatch watch(*doc);
+    OfferPricesWatch prices(*doc);
     ReplacePositionLines(*doc, *model, *m_accessories, &TakePreviousChoice);
     m_accessories->table()->viewport()->update();
 }

@@ -58,6 +58,7 @@ void InsertColumns(fw::GridCtrl& grid, const ColumnSpec (&columns)[N])
 void InsertModelColumns(fw::GridCtrl& grid)
 {
     InsertColumns(grid, kModelColumns);
+    grid.SetColumnDecimals(ModelColumn::Price, 2);
     grid.SetColumnEditable(ModelColumn::Name, true);
     grid.SetColumnEditable(ModelColumn::Quantity, true, {0, kMaxQuantity});
 }
@@ -66,6 +67,7 @@ void InsertAccessoryColumns(fw::GridCtrl& grid)
 {
     grid.EnableCheckBoxes(true, false);
     InsertColumns(grid, kAccessoryColumns);
+    grid.SetColumnDecimals(AccessoryColumn::Price, 2);
     grid.SetColumnEditable(AccessoryColumn::Quantity, true, {0, kMaxQuantity});
 }
 

@@ -6,9 +6,14 @@
 // buttons that build and save the Word offer.
 //
 // The page is brought up to date when it is about to become the active tab (hint 1236).
-// Every entry the user makes that the document can take goes into the document at once
-// (an entry that does not parse stays in its field until it is corrected); the price
-// calculation reads every field first and stops at one that does not parse.
+// Every entry that the document can take goes into the document at once, however it was
+// made (typed, pasted, or set through the accessibility interface); an entry that does not
+// parse stays in its field until it is corrected. The price calculation reads every field
+// first and stops at one that does not parse.
+//
+// The totals show two decimals in the user's locale, and stay empty while the offer is not
+// priced: a change of the price mode or of a discount clears them, and the offer must be
+// priced again before it is built.
 #include "FormView.h"
 
 #include <array>
@@ -37,6 +42,9 @@ public:
     void OnNetPrice();               // radio 1187
     void OnCalculateTotalPrice();    // button 1195
 
+    // The totals as the document holds them, or empty while the offer is not priced.
+    void ShowTotals();
+
     // The section choices of the Word offer: 1 printed, 0 not (page state, not stored).
     int printOption(PrintOption option) const { return m_printOptions[option]; }
 
@@ -49,6 +57,12 @@ public:
     bool wordProcessorFailed() const { return m_nControlFailed != 0; }
     void setWordProcessorFailed(bool failed) { m_nControlFailed = failed ? 1 : 0; }
 
+signals:
+    // The offer was priced, or its totals were cleared.
+    void pricesChanged();
+    // An entry or a print option changed: an offer built before no longer shows the page.
+    void entriesChanged();
+
 protected:
     void DoDataExchange(fw::DataExchange& dx) override;
 
@@ -58,12 +72,18 @@ private:
     CMIRANTUDoc* activeDocument() const;
     void EnableDiscounts(bool enable);
     void ShowPriceMode(uint16_t netPrice);
-    // The user's choice of list (0) or net (1) prices; the totals stay as they are.
+    // The user's choice of list (0) or net (1) prices; a change clears the totals.
     void SetPriceMode(uint16_t netPrice);
-    // A user's entry into edit `id` goes into the document when it parses.
+    // An entry in edit `id` goes into the document when it parses.
     void TakeEntry(int id);
+    // Total `id` shown as the document holds it.
+    void ShowTotal(int id);
+    // After a change that may clear the totals: shows them and tells whether they went.
+    void AfterPriceInputChange(bool wasPriced);
 
     CMdbConnection* m_priceDb;
     std::array<int, PrintOptionCount> m_printOptions{1, 1, 1, 1, 1};
     int m_nControlFailed = 0;
+    // True while the page itself writes into its fields: not an entry.
+    bool m_showing = false;
 };

@@ -6,43 +6,88 @@
 #include "DataExchange.h"
 #include "DocumentHints.h"
 #include "ExchangeNumber.h"
+#include "LocaleNumber.h"
+#include "OfferPricesWatch.h"
+#include "Services.h"
 #include "StoredChangeWatch.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace {
 
 constexpr int kFirstPrintOption = 1204;
 constexpr int kDiscountEdits[] = {1157, 1158, 1159, 1160};
+constexpr int kListTotal = 1161;
+constexpr int kNetTotal = 1162;
+constexpr int kAmountDecimals = 2;
 
-// The document members behind the edits that the user types into.
+// The document members behind the edits.
 const std::pair<int, QString SelectionContents::*> kTextFields[] = {
     {1153, &SelectionContents::m_strReference},
     {1154, &SelectionContents::m_strCustomer},
     {1155, &SelectionContents::m_strAgent},
     {1156, &SelectionContents::m_strOfferNumber},
 };
-const std::pair<int, double SelectionContents::*> kNumberFields[] = {
-    {1157, &SelectionContents::m_dDiscount1}, {1158, &SelectionContents::m_dDiscount2},
-    {1159, &SelectionContents::m_dDiscount3}, {1160, &SelectionContents::m_dDiscount4},
-    {1161, &SelectionContents::m_dListTotal}, {1162, &SelectionContents::m_dNetTotal},
+const std::pair<int, double SelectionContents::*> kDiscountFields[] = {
+    {1157, &SelectionContents::m_dDiscount1},
+    {1158, &SelectionContents::m_dDiscount2},
+    {1159, &SelectionContents::m_dDiscount3},
+    {1160, &SelectionContents::m_dDiscount4},
 };
+const std::pair<int, double SelectionContents::*> kTotalFields[] = {
+    {kListTotal, &SelectionContents::m_dListTotal},
+    {kNetTotal, &SelectionContents::m_dNetTotal},
+};
+
+QString TotalText(const SelectionContents& s, double value)
+{
+    return s.m_bPricesComputed ? fw::FormatLocaleNumber(value, kAmountDecimals) : QString();
+}
+
+// A total: shown with two decimals in the user's locale; empty, and not to be typed over,
+// while the offer is not priced.
+void ShowTotalIn(QLineEdit& edit, const SelectionContents& s, double value)
+{
+    edit.setText(TotalText(s, value));
+    edit.setReadOnly(!s.m_bPricesComputed);
+}
+
+// A total as ShowTotalIn shows it. An entry is taken only when the user changed what the
+// field showed.
+void DDX_Total(fw::DataExchange& dx, int id, const SelectionContents& s, double& value)
+{
+    auto* edit = dx.controls().controlAs<QLineEdit>(id);
+    if (!dx.m_bSaveAndValidate) {
+        ShowTotalIn(*edit, s, value);
+        return;
+    }
+    const QString entry = edit->text().trimmed();
+    if (entry.isEmpty() || entry == TotalText(s, value))
+        return;
+    if (!fw::ParseLocaleNumber(entry, value)) {
+        fw::AfxMessageBox(fw::NumberPrompt(edit->accessibleName()), fw::MB_OK | fw::MB_ICONWARNING);
+        dx.Fail(id);
+    }
+}
 
 } // namespace
 
 void CPriceTabView::DoDataExchange(fw::DataExchange& dx)
 {
+    // The page's own writing into its fields is no entry of the user's.
+    const QScopedValueRollback showing(m_showing, m_showing || !dx.m_bSaveAndValidate);
     for (int i = 0; i < PrintOptionCount; ++i)
         fw::DDX_Check(dx, kFirstPrintOption + i, m_printOptions[i]);
     CMIRANTUDoc* doc = activeDocument();
     if (!doc)
         return;
     fw::DDX_Text(dx, 1156, doc->m_strOfferNumber);
-    fw::DDX_Text(dx, 1161, doc->m_dListTotal);
-    fw::DDX_Text(dx, 1162, doc->m_dNetTotal);
+    DDX_Total(dx, kListTotal, *doc, doc->m_dListTotal);
+    DDX_Total(dx, kNetTotal, *doc, doc->m_dNetTotal);
     fw::DDX_Text(dx, 1157, doc->m_dDiscount1);
     fw::DDX_Text(dx, 1158, doc->m_dDiscount2);
     fw::DDX_Text(dx, 1159, doc->m_dDiscount3);
@@ -108,8 +153,14 @@ void CPriceTabView::OnNetPrice()
 void CPriceTabView::SetPriceMode(uint16_t netPrice)
 {
     if (CMIRANTUDoc* doc = activeDocument(); doc && doc->m_wNetPrice != netPrice) {
-        doc->m_wNetPrice = netPrice;
+        const bool wasPriced = doc->m_bPricesComputed;
+        {
+            OfferPricesWatch prices(*doc);
+            doc->m_wNetPrice = netPrice;
+        }
         doc->SetModifiedFlag();
+        AfterPriceInputChange(wasPriced);
+        emit entriesChanged();
     }
     EnableDiscounts(netPrice == 1);
 }
@@ -128,12 +179,40 @@ void CPriceTabView::OnCalculateTotalPrice()
     }
     doc->CalculateOfferPrices(m_priceDb);
     UpdateData(false);
+    emit pricesChanged();
+}
+
+void CPriceTabView::ShowTotals()
+{
+    ShowTotal(kListTotal);
+    ShowTotal(kNetTotal);
+}
+
+void CPriceTabView::ShowTotal(int id)
+{
+    const CMIRANTUDoc* doc = activeDocument();
+    if (!doc)
+        return;
+    for (const auto& [editId, member] : kTotalFields)
+        if (editId == id) {
+            const QScopedValueRollback showing(m_showing, true);
+            ShowTotalIn(*controlAs<QLineEdit>(id), *doc, doc->*member);
+        }
+}
+
+void CPriceTabView::AfterPriceInputChange(bool wasPriced)
+{
+    const CMIRANTUDoc* doc = activeDocument();
+    if (!doc || !wasPriced || doc->m_bPricesComputed)
+        return;
+    ShowTotals();
+    emit pricesChanged();
 }
 
 void CPriceTabView::TakeEntry(int id)
 {
     CMIRANTUDoc* doc = activeDocument();
-    if (!doc)
+    if (m_showing || !doc)
         return;
     const QString entry = controlAs<QLineEdit>(id)->text();
     bool changed = false;
@@ -142,9 +221,18 @@ void CPriceTabView::TakeEntry(int id)
             doc->*member = entry;
             changed = true;
         }
-    for (const auto& [editId, member] : kNumberFields) {
+    for (const auto& [editId, member] : kTotalFields) {
+        double value = doc->*member;
+        if (editId == id && fw::ParseLocaleNumber(entry, value) && value != doc->*member) {
+            doc->*member = value;
+            changed = true;
+        }
+    }
+    const bool wasPriced = doc->m_bPricesComputed;
+    for (const auto& [editId, member] : kDiscountFields) {
         double value = doc->*member;
         if (editId == id && fw::ParseExchangeDouble(entry, value) && value != doc->*member) {
+            OfferPricesWatch prices(*doc);
             doc->*member = value;
             changed = true;
         }
@@ -155,4 +243,7 @@ void CPriceTabView::TakeEntry(int id)
     }
     if (changed)
         doc->SetModifiedFlag();
+    AfterPriceInputChange(wasPriced);
+    if (changed)
+        emit entriesChanged();
 }

@@ -4,6 +4,7 @@
 
 #include "CMIRANTUDoc.h"
 #include "FormText.h"
+#include "OfferPricesWatch.h"
 #include "ResultGridColumns.h"
 #include "ResultIndexError.h"
 #include "Services.h"
@@ -178,6 +179,8 @@ void CInputTabView::AddTickedCoils(CMIRANTUDoc& doc)
         }
     }
     m_summer->table()->viewport()->update();
-    if (added)
+    if (added) {
+        ClearOfferPrices(doc);   // a new position: the totals do not price it
         doc.SetModifiedFlag();
+    }
 }

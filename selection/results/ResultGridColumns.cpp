@@ -36,31 +36,33 @@ struct ColumnSpec {
     int textId;            // 0: the fixed header below
     const char* header;
     int width;
+    int decimals;          // shown; -1: all digits (texts and ids)
 };
 
-// Columns 1 to 21.
+// Columns 1 to 21. Each number shows the decimals it is rounded to, or those the offers
+// print it with.
 constexpr ColumnSpec kColumns[] = {
-    {text::ResultsName, "", 82},
-    {text::ResultsSpeed, "", 82},
-    {text::ResultsReserved, "", 82},
-    {text::ResultsWaterOutlet, "", 82},
-    {text::ResultsWaterFlow, "", 82},
-    {text::ResultsWaterPressureDrop, "", 82},
-    {text::ResultsAirFlow, "", 82},
-    {text::ResultsTotalCapacity, "", 82},
-    {text::ResultsSensibleCapacity, "", 82},
-    {text::ResultsAirOutlet, "", 82},
-    {text::ResultsSoundPressure, "", 82},
-    {text::ResultsSoundPower, "", 82},
-    {0, "sel", 0},
-    {0, "idbatt", 0},
-    {0, "idbattprinc", 0},
-    {0, "idmodello", 0},
-    {text::ResultsInletSoundPressure, "", 30},
-    {text::ResultsInletSoundPower, "", 30},
-    {text::ResultsOutletSoundPressure, "", 30},
-    {text::ResultsOutletSoundPower, "", 30},
-    {text::ResultsPrice, "", 70},
+    {text::ResultsName, "", 82, -1},
+    {text::ResultsSpeed, "", 82, 1},
+    {text::ResultsReserved, "", 82, -1},
+    {text::ResultsWaterOutlet, "", 82, 1},
+    {text::ResultsWaterFlow, "", 82, 2},
+    {text::ResultsWaterPressureDrop, "", 82, 2},
+    {text::ResultsAirFlow, "", 82, 0},
+    {text::ResultsTotalCapacity, "", 82, 0},
+    {text::ResultsSensibleCapacity, "", 82, 0},
+    {text::ResultsAirOutlet, "", 82, 1},
+    {text::ResultsSoundPressure, "", 82, 0},
+    {text::ResultsSoundPower, "", 82, 0},
+    {0, "sel", 0, -1},
+    {0, "idbatt", 0, -1},
+    {0, "idbattprinc", 0, -1},
+    {0, "idmodello", 0, -1},
+    {text::ResultsInletSoundPressure, "", 30, 0},
+    {text::ResultsInletSoundPower, "", 30, 0},
+    {text::ResultsOutletSoundPressure, "", 30, 0},
+    {text::ResultsOutletSoundPower, "", 30, 0},
+    {text::ResultsPrice, "", 70, 2},
 };
 static_assert(std::size(kColumns) == ResultColumn::Count - 1);
 
@@ -78,6 +80,8 @@ void InsertResultColumns(fw::GridCtrl& grid, bool summer)
     int column = ResultColumn::Name;
     for (const ColumnSpec& spec : kColumns) {
         const QString header = spec.textId ? FormText(spec.textId, QString()) : QString::fromLatin1(spec.header);
+        if (spec.decimals >= 0)
+            grid.SetColumnDecimals(column, spec.decimals);
         grid.InsertColumn(column++, header, spec.width);
     }
     grid.SetColumnVisible(ResultColumn::Reserved, false);

@@ -4,7 +4,10 @@
 #include "Language.h"
 #include "TextIds.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
+#include <set>
 
 using namespace fcs::test;
 
@@ -69,6 +72,46 @@ TEST_F(CatalogTexts, TextsWithAFormTheProgramNeeds)
             const QString text = table.GetText(rows);
             EXPECT_TRUE(text.contains("(V1)") && text.contains("(V2)")) << name.toStdString() << " " << rows;
         }
+    }
+}
+
+// The language texts the sample offer templates ask for: "/v<id>/d/]" in the Word templates
+// (read paragraph by paragraph, as a placeholder may span runs) and "/d<id>" in the workbook.
+std::set<int> TemplateTextIds()
+{
+    std::set<int> ids;
+    const QRegularExpression paragraph(QStringLiteral("<w:p[ >].*?</w:p>"));
+    const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    const QRegularExpression wordText(QStringLiteral("/v(\\d+)/d/\\]"));
+    const QRegularExpression sheetText(QStringLiteral(">/d(\\d{4})<"));
+    QDirIterator files(QStringLiteral(FCS_TEMPLATES_SOURCE_DIR), {QStringLiteral("*.xml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const QString xml = QString::fromUtf8(f.readAll());
+        for (const QRegularExpressionMatch& p : paragraph.globalMatch(xml)) {
+            const QString text = p.captured().remove(tag);
+            for (const QRegularExpressionMatch& m : wordText.globalMatch(text))
+                ids.insert(m.captured(1).toInt());
+        }
+        for (const QRegularExpressionMatch& m : sheetText.globalMatch(xml))
+            ids.insert(m.captured(1).toInt());
+    }
+    return ids;
+}
+
+TEST_F(CatalogTexts, EveryTextOfTheOfferTemplatesExistsInEveryLanguage)
+{
+    const std::set<int> ids = TemplateTextIds();
+    EXPECT_GT(ids.size(), 50u);   // the templates were found, with their fixed texts
+    EXPECT_TRUE(ids.count(7000) && ids.count(7100));
+    for (const QString& name : languages()) {
+        CLanguage table;
+        ASSERT_TRUE(table.Load(name, language));
+        for (int id : ids)
+            EXPECT_FALSE(table.GetText(id).trimmed().isEmpty()) << name.toStdString() << " has no text " << id;
     }
 }
 

@@ -74,7 +74,7 @@ protected:
             Record({{{25, 2}, {98, -1.0}}, {{90, 0}, {93, 999}, {95, 12}, {96, 1}}}));
         doc.m_chosenHeating.push_back(COILMULTIRESULT());
         // Record 2: a 0-10 V unit at 7.5 V with a separate 1-row heating coil.
-        doc.m_chosenCooling.push_back(Record({{{25, 3}, {78, 7.5}}, {{90, 4}, {95, 13}, {96, 2}}}));
+        doc.m_chosenCooling.push_back(Record({{{25, 3}, {78, 7.5}}, {{90, 4}, {93, 131}, {95, 13}, {96, 2}, {97, 2}}}));
         doc.m_chosenHeating.push_back(Record({{{25, 1}}, {}}));
 
         doc.m_chosenNames = QStringList{QStringLiteral("ARV 15 VM"), QStringLiteral("ARV 25 VM"), QStringLiteral("Ufficio 3")};
@@ -85,6 +85,12 @@ protected:
         line.m_strModelName = QStringLiteral("Sala riunioni");
         doc.m_accessoryLines = {line, line};
         doc.m_accessoryLines[1].m_nModelQuantity = 7;   // only the first line counts
+        // Position 2 has no name of its own: the page shows its number.
+        line.m_nCoilId = 131;
+        line.m_nVersionId = 2;
+        line.m_nModelQuantity = 1;
+        line.m_strModelName.clear();
+        doc.m_accessoryLines.push_back(line);
 
         doc.m_offerDate = fw::OleDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(16, 30)));
         doc.m_strReference = QStringLiteral("Rif. 12/24");
@@ -126,7 +132,7 @@ const FieldCase kFieldCases[] = {
     {31, 0, "Prezzi netti"}, {32, 0, "\u20AC 1234.6"},
     {33, 0, "Mobile verticale"}, {33, 2, ""},
     {35, 0, "20 Pa"}, {36, 0, "99.50 \u20AC"}, {36, 1, ""},
-    {37, 0, "2"}, {38, 0, "Sala riunioni"}, {37, 1, ""}, {38, 1, ""},
+    {37, 0, "2"}, {38, 0, "Sala riunioni"}, {37, 1, ""}, {38, 1, ""}, {37, 2, "1"}, {38, 2, "3"},
     {40, 0, "Batteria unica 3 ranghi 3/3"}, {40, 1, "Batteria unica 2 ranghi 2/2"},
     {40, 2, "Raffreddamento 3 ranghi, riscaldamento 1 ranghi"},
     {500, 0, "740x565x225"}, {500, 1, "960x590x240"}, {500, 2, ""},

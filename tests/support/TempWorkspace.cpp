@@ -57,6 +57,15 @@ void TempWorkspace::setEnv(const char* name, const QByteArray& value)
         setenv(name, value.constData(), 1);
 }
 
+QString TempWorkspace::useTemporaryFolder(const QString& relative)
+{
+    const QString folder = filePath(relative);
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the temporary folder");
+    setEnv("TMPDIR", QFile::encodeName(folder));
+    return folder;
+}
+
 QString TempWorkspace::writeFile(const QString& relative, const QByteArray& bytes) const
 {
     const QString full = filePath(relative);

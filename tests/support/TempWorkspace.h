@@ -24,6 +24,9 @@ public:
     QString filePath(const QString& relative) const { return m_dir.filePath(relative); }
     // Writes a file (creating its folders) and returns its absolute path.
     QString writeFile(const QString& relative, const QByteArray& bytes) const;
+    // Makes the folder `relative` of the workspace the temporary folder (TMPDIR) of the
+    // process until the workspace goes; returns its absolute path.
+    QString useTemporaryFolder(const QString& relative);
 
 private:
     void setEnv(const char* name, const QByteArray& value);

@@ -48,6 +48,14 @@ QLineEdit* EditOf(DataExchange& dx, int id)
     return edit;
 }
 
+// A value shown from its start: a long one in a narrow edit reads by its first digits, never
+// by a tail that looks like a number of its own.
+void ShowFromStart(QLineEdit& edit, const QString& text)
+{
+    edit.setText(text);
+    edit.setCursorPosition(0);
+}
+
 } // namespace
 
 QString NumberPrompt(const QString& fieldName)
@@ -85,7 +93,7 @@ void DDX_Text(DataExchange& dx, int id, QString& value)
     if (dx.m_bSaveAndValidate)
         value = edit->text();
     else
-        edit->setText(value);
+        ShowFromStart(*edit, value);
 }
 
 void DDX_Text(DataExchange& dx, int id, OleDateTime& value)
@@ -109,7 +117,7 @@ void DDX_Text(DataExchange& dx, int id, double& value)
     if (!edit)
         return;
     if (!dx.m_bSaveAndValidate) {
-        edit->setText(FormatExchangeDouble(value));
+        ShowFromStart(*edit, FormatExchangeDouble(value));
         return;
     }
     if (!ParseExchangeDouble(edit->text(), value)) {

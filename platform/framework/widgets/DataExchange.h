@@ -3,7 +3,7 @@
 // exchange was started with (see NumberedControls::UpdateData).
 //
 // Edits show doubles with up to 15 significant digits in the C notation, whatever the
-// locale. An entry that is not a number is refused: the prompt names the field (its
+// locale, and every value from its start. An entry that is not a number is refused: the prompt names the field (its
 // accessible name), the focus goes to the field with its text selected, and the exchange
 // stops there.
 #include "OleDateTime.h"

@@ -111,6 +111,12 @@ void GridCtrl::SetColumnEditable(int column, bool editable, GridEditRange range)
     m_model->setColumnEditable(column, editable, range);
 }
 
+void GridCtrl::SetColumnDecimals(int column, int decimals)
+{
+    m_model->setColumnDecimals(column, decimals);
+    m_table->viewport()->update();
+}
+
 void GridCtrl::OnItemChanged(GridRow& row, int column)
 {
     if (m_notifications.itemChanged)

@@ -85,6 +85,9 @@ public:
     // In-place editing of the cells of `column` by the user (none is editable at first);
     // an integer cell takes values within `range` only.
     void SetColumnEditable(int column, bool editable, GridEditRange range = {});
+    // Decimal numbers of `column` shown rounded to `decimals` decimals in the user's locale;
+    // without it a number shows all its digits.
+    void SetColumnDecimals(int column, int decimals);
     bool IsColumnEditable(int column) const { return m_model->columnEditable(column); }
 
     // Check boxes: rows created afterwards carry one in column 0, and the header shows one

@@ -1,6 +1,7 @@
 #include "GridModel.h"
 
 #include "GridValues.h"
+#include "LocaleNumber.h"
 
 #include <algorithm>
 #include <cmath>
@@ -164,8 +165,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         return {};
     const Variant value = row->GetValue(index.column());
     switch (role) {
-    case Qt::DisplayRole:
+    case Qt::DisplayRole: {
+        const auto decimals = m_decimals.find(index.column());
+        if (decimals != m_decimals.end() && (value.type() == VT_R8 || value.type() == VT_R4))
+            return FormatLocaleNumber(value.toDouble(), decimals->second);
         return GridValueText(value);
+    }
     case Qt::EditRole:
         if (value.isString())
             return value.toString();

@@ -46,6 +46,10 @@ public:
     // The range of an editable column (the whole integer range otherwise).
     GridEditRange editRange(int column) const;
 
+    // Decimal numbers of `column` shown with `decimals` decimals in the user's locale
+    // (integers and texts as they are; the cells keep their values).
+    void setColumnDecimals(int column, int decimals) { m_decimals[column] = decimals; }
+
     // Rows of a grid with check boxes get one.
     void setCheckBoxes(bool on) { m_checkBoxes = on; }
     bool checkBoxes() const { return m_checkBoxes; }
@@ -102,6 +106,7 @@ private:
     std::vector<GridRow*> m_shown;                  // in the order shown
     std::vector<GridSortKey> m_sortKeys;
     std::map<int, GridEditRange> m_editColumns;
+    std::map<int, int> m_decimals;
     int m_generation = 0;
 };
 

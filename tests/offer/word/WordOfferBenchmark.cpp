@@ -1,13 +1,16 @@
 // The Word and PDF offer of 50 positions (three speeds, four accessory lines each, every
 // print option) from the sample templates: the assembly (build and .docx save) against the
-// PDF conversion by LibreOffice. The assembly should stay within a tenth of the whole.
-// Reports both times and the assembly's share. A program, not a test.
+// PDF conversion by LibreOffice, which works in a temporary folder whose path holds a blank
+// as the program's does. The assembly should stay within a tenth of the whole. Reports both
+// times and the assembly's share. A program, not a test.
 #include "OfferFixture.h"
 #include "TextControl.h"
 #include "WinPath.h"
 #include "WordOfferBuilder.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -37,6 +40,10 @@ void OfferOfFiftyPositions(benchmark::State& state)
 {
     QTemporaryDir installation;
     offer::test::CopySampleTemplates(installation.path());
+    const QString temporary = installation.filePath(QStringLiteral("temporary files"));
+    QDir().mkpath(temporary);
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary));
     fw::SetInstallationFolder(installation.path());
     const SelectionContents selection = FiftyPositions();
     offer::OfferSources sources = offer::test::NamingSources();
@@ -65,6 +72,10 @@ void OfferOfFiftyPositions(benchmark::State& state)
     state.counters["pdf_s"] = pdf;
     state.counters["assembly_share"] = assembly / (assembly + pdf);
     fw::SetInstallationFolder(QString());
+    if (previousTemporary.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", previousTemporary);
 }
 BENCHMARK(OfferOfFiftyPositions)->Iterations(1)->Unit(benchmark::kSecond);
 

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using fcs::test::TempWorkspace;
 using fcs::wordproc::ContentBlock;
@@ -70,6 +71,8 @@ protected:
 
 const QRegularExpression kLeftPlaceholder(QStringLiteral("/v\\d"));
 const QStringList kTags = {"[ACCESSORIO]", "[STARTRIEPECO]", "[TOTRIEP]", "[TOTNETTO]"};
+// The caption of every drawing page.
+const QString kDrawingCaption = QStringLiteral("A × B × C (mm)");
 
 } // namespace
 
@@ -87,8 +90,9 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
     // a web address in a template stays as written
     EXPECT_TRUE(text.contains("https://catalogo.example/ventilconvettori/versioni/"));
 
-    // header: record 0, position 0, labels from the language; the customer split over runs
-    EXPECT_TRUE(text.contains("Offerta commerciale n. F30r0p0"));
+    // header: record 0, position 0, every fixed text from the language; the customer split over runs
+    EXPECT_TRUE(text.contains("T7000 F30r0p0"));
+    EXPECT_TRUE(text.contains("T7002: F31r0p0"));
     const std::vector<Rows> header = tables("T6200");
     ASSERT_EQ(header.size(), 1u);
     EXPECT_EQ(row(header[0], "T6200"), (std::vector<QString>{"T6200", "F26r0p0"}));
@@ -98,34 +102,35 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
     EXPECT_EQ(text.count("F4260r0p0"), 1);
     EXPECT_EQ(text.count("F4260r4p0"), 1);
     EXPECT_EQ(text.count("F4260"), 2);
-    EXPECT_EQ(text.count("Le prestazioni indicate"), 1);
+    EXPECT_EQ(text.count("T7011"), 1);
 
     // a model page per position, with its first record
     for (const char* heading : {"\nT4380 F25r0p0\n", "\nT4380 F25r3p1\n", "\nT4380 F25r4p2\n"})
         EXPECT_EQ(text.count(heading), 1) << heading;
 
     // accessory tables: the lines of quantity above 0, numbered; the tag cleared
-    const std::vector<Rows> accessories = tablesAfter("N. - Descrizione e codice");
+    const std::vector<Rows> accessories = tablesAfter("T7041");
     ASSERT_EQ(accessories.size(), 3u);
     EXPECT_EQ(accessories[0], (Rows{{"1", "Valvola a 3 vie V3V"}, {"2", "Termostato TRM"}, {"", ""}}));
     EXPECT_EQ(accessories[1], (Rows{{"", ""}}));
     EXPECT_EQ(accessories[2], (Rows{{"", ""}}));
 
-    // technical data of the three-speed model: a column per record, dimensions repeated
+    // technical data of the three-speed model: a column per record; the dimensions of the
+    // model once, under the table
     std::vector<Rows> technical = tables("T1561");
     std::erase_if(technical, [](const Rows& t) { return t[0].size() != 7; });   // the model page's fan table
     ASSERT_EQ(technical.size(), 3u);
     EXPECT_EQ(technical[0][0], (std::vector<QString>{"T1561", "F19r0p0", "F19r1p0", "F19r2p0", "", "", ""}));
-    EXPECT_EQ(row(technical[0], "Dimensioni mm"),
-              (std::vector<QString>{"Dimensioni mm", "F500r0p0", "F500r1p0", "F500r2p0", "F500r2p0", "F500r2p0", "F500r2p0"}));
     EXPECT_EQ(technical[2][0], (std::vector<QString>{"T1561", "F19r4p2", "F19r5p2", "", "", "", ""}));
+    EXPECT_EQ(text.count("\nT7033: F500r0p0\n"), 1);
+    EXPECT_EQ(text.count("T7033: "), 3);
 
     // economic offer in list prices: model rows, accessory rows of quantity above 0, a
     // separating row after each position; no price: empty price and amounts
-    const std::vector<Rows> economic = tables("Pos.");
+    const std::vector<Rows> economic = tables("T7052");
     ASSERT_EQ(economic.size(), 1u);
     const Rows expected = {
-        {"Pos.", "Descrizione", "Codice", "Prezzo unitario", "Quantità", "Importo", "Sconto %", "Importo netto"},
+        {"T7052", "T5", "T2030", "T7054", "T2040", "T7055", "T7056", "T7057"},
         {"1", "", "", "", "", "", "", ""},
         {"", "ARV 15 VM", "", "500.00", "2", "1000.00", "0", "1000.00"},
         {"", "Valvola a 3 vie", "V3V", "80.00", "1", "80.00", "0", "80.00"},
@@ -136,16 +141,16 @@ TEST_F(WordOfferBuild, EveryOptionBuildsEverySectionWithNothingLeftToFill)
         {"", "", "", "", "", "", "", ""},
     };
     EXPECT_EQ(economic[0], expected);
-    EXPECT_TRUE(text.contains(QStringLiteral("Totale offerta netto: € 1234.50")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Importo netto della fornitura: € 1234.50, IVA esclusa.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("T7058: € 1234.50")));
+    EXPECT_TRUE(text.contains(QStringLiteral("T7061: € 1234.50, T7062.")));
 
     // the drawings of each version and model, each once, in order
-    const qsizetype vm = text.indexOf("Disegno ARV_VM\n");
-    const qsizetype vmLong = text.indexOf("Disegno ARV_VM_L\n");
-    const qsizetype oc = text.indexOf("Disegno BRA_OC\n");
+    const qsizetype vm = text.indexOf("\nARV_VM\n");
+    const qsizetype vmLong = text.indexOf("\nARV_VM_L\n");
+    const qsizetype oc = text.indexOf("\nBRA_OC\n");
     EXPECT_TRUE(vm > 0 && vm < vmLong && vmLong < oc) << vm << " " << vmLong << " " << oc;
-    EXPECT_EQ(text.count("Disegno ARV_VM\n"), 1);
-    EXPECT_EQ(text.count("Disegno con dimensioni di ingombro"), 3);
+    EXPECT_EQ(text.count("\nARV_VM\n"), 1);
+    EXPECT_EQ(text.count(kDrawingCaption), 3);
 }
 
 TEST_F(WordOfferBuild, NetPricesShowTheDiscountsOfEachRow)
@@ -156,7 +161,7 @@ TEST_F(WordOfferBuild, NetPricesShowTheDiscountsOfEachRow)
     selection.m_dDiscount3 = 5;
     selection.m_dDiscount4 = 30;   // kept out of the rows
     ASSERT_TRUE(build().built);
-    const std::vector<Rows> economic = tables("Pos.");
+    const std::vector<Rows> economic = tables("T7052");
     ASSERT_EQ(economic.size(), 1u);
     const Rows& rows = economic[0];
     EXPECT_EQ(rows[2], (std::vector<QString>{"", "ARV 15 VM", "", "500.00", "2", "1000.00", "10+5", "855.00"}));
@@ -172,32 +177,54 @@ TEST_F(WordOfferBuild, EachPrintOptionLeavesOutItsSection)
     struct Case {
         const char* name;
         bool offer::PrintOptions::*option;
-        QString leftOut;
+        QStringList leftOut;
         QString kept;
     };
     const Case cases[] = {
-        // the drawings do not depend on the series pages
-        {"construction features", &offer::PrintOptions::constructionFeatures, "Caratteristiche costruttive", "Disegno ARV_VM\n"},
-        {"technical data", &offer::PrintOptions::technicalData, "Dati tecnici di selezione", "Offerta economica"},
-        {"economic offer", &offer::PrintOptions::economicOffer, "Totale offerta netto", "Condizioni di fornitura"},
-        {"supply conditions", &offer::PrintOptions::supplyConditions, "Condizioni di fornitura", "Totale offerta netto"},
-        {"drawings", &offer::PrintOptions::drawings, "Disegno con dimensioni", "Caratteristiche costruttive"},
+        // the drawings are those of the versions with a series page: none without them
+        {"construction features", &offer::PrintOptions::constructionFeatures, {"T7010", "T7011", kDrawingCaption}, "T7050"},
+        {"technical data", &offer::PrintOptions::technicalData, {"T7030"}, "T7050"},
+        {"economic offer", &offer::PrintOptions::economicOffer, {"T7050", "T7058"}, "T7060"},
+        {"supply conditions", &offer::PrintOptions::supplyConditions, {"T7060"}, "T7058"},
+        {"drawings", &offer::PrintOptions::drawings, {kDrawingCaption}, "T7010"},
     };
     {
         TextControl all;
         ASSERT_TRUE(offer::BuildWordOffer(all, selection, {}, sources).built);
         for (const Case& c : cases)
-            EXPECT_TRUE(all.text().contains(c.leftOut)) << c.name;
+            for (const QString& section : c.leftOut)
+                EXPECT_TRUE(all.text().contains(section)) << c.name << ": " << section.toStdString();
     }
     for (const Case& c : cases) {
         offer::PrintOptions options;
         options.*c.option = false;
         TextControl one;
         ASSERT_TRUE(offer::BuildWordOffer(one, selection, options, sources).built) << c.name;
-        EXPECT_FALSE(one.text().contains(c.leftOut)) << c.name;
+        for (const QString& section : c.leftOut)
+            EXPECT_FALSE(one.text().contains(section)) << c.name << ": " << section.toStdString();
         EXPECT_TRUE(one.text().contains(c.kept)) << c.name;
         EXPECT_FALSE(one.text().contains(kLeftPlaceholder)) << c.name;
     }
+}
+
+TEST_F(WordOfferBuild, AFieldThatCannotBeFormedIsNamedAndLeftEmpty)
+{
+    const offer::OfferSources naming = sources;
+    sources.field = [naming](int code, int record, int position) {
+        if (code == 38)
+            throw std::invalid_argument("Invalid argument: no accessory line");
+        return naming.field(code, record, position);
+    };
+    const offer::OfferBuildResult result = build();
+    EXPECT_TRUE(result.built);
+    EXPECT_FALSE(result.complete());
+    ASSERT_EQ(result.fieldErrors.size(), 3) << result.fieldErrors.join("\n").toStdString();   // one per model page
+    EXPECT_TRUE(result.fieldErrors[0].startsWith("field 38 of chosen record 0, position 1"))
+        << result.fieldErrors[0].toStdString();
+    const QString message = offer::OfferBuildMessage(result);
+    EXPECT_TRUE(message.contains("could not be formed") && message.contains("no accessory line")) << message.toStdString();
+    EXPECT_TRUE(tx.text().contains("\nT7020 , T2040: F37r0p0\n"));   // left empty
+    EXPECT_FALSE(tx.text().contains(kLeftPlaceholder));
 }
 
 TEST_F(WordOfferBuild, MissingFilesAreNamedOnceAndTheRestIsBuilt)
@@ -211,8 +238,8 @@ TEST_F(WordOfferBuild, MissingFilesAreNamedOnceAndTheRestIsBuilt)
     EXPECT_TRUE(result.missingFiles[1].startsWith("DWG\\BRA_OC.docx"));
     const QString message = offer::OfferBuildMessage(result);
     EXPECT_TRUE(message.contains("word\\SERIE.docx") && message.contains("DWG\\BRA_OC.docx"));
-    EXPECT_TRUE(tx.text().contains("Disegno ARV_VM_L"));
-    EXPECT_TRUE(tx.text().contains("Totale offerta netto"));
+    EXPECT_TRUE(tx.text().contains("\nARV_VM_L\n"));
+    EXPECT_TRUE(tx.text().contains("T7058"));
 }
 
 TEST_F(WordOfferBuild, AMissingHeaderTemplateStopsTheBuild)
@@ -231,8 +258,8 @@ TEST_F(WordOfferBuild, AVersionWithoutADrawingRowIsSkipped)
         return version == 5 ? std::optional<QString>(QStringLiteral("BRA_OC")) : std::nullopt;
     };
     ASSERT_TRUE(build().built);
-    EXPECT_EQ(tx.text().count("Disegno con dimensioni di ingombro"), 1);
-    EXPECT_TRUE(tx.text().contains("Disegno BRA_OC"));
+    EXPECT_EQ(tx.text().count(kDrawingCaption), 1);
+    EXPECT_TRUE(tx.text().contains("\nBRA_OC\n"));
 }
 
 TEST_F(WordOfferBuild, TheSavedOfferReadsCleanInAnIndependentReader)
@@ -262,5 +289,5 @@ TEST_F(WordOfferBuild, TheSavedOfferReadsCleanInAnIndependentReader)
     // the header and footer of the header template
     const QJsonArray sections = doc["sections"].toArray();
     ASSERT_FALSE(sections.isEmpty());
-    EXPECT_EQ(sections.last()["header"].toArray().first().toString(), "Ventilconvettori - offerta commerciale");
+    EXPECT_EQ(sections.last()["header"].toArray().first().toString(), "DORMIKASTEL");
 }

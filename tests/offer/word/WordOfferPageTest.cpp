@@ -1,10 +1,12 @@
 // The Word and PDF offer through the offer page's commands, on the sample catalogue and
 // templates: positions made on the results page, accessories ticked on the chosen-models
-// page, prices calculated on the offer page, then the offer built (1202) and saved (1209).
-// The Word file is read by python3-docx, unzip and xmllint; the PDF by pdftotext.
+// page, prices calculated on the offer page, then the offer built (1202) and saved (1209)
+// with LibreOffice, from a temporary folder whose path holds a blank. The Word file is read
+// by python3-docx, unzip and xmllint; the PDF by pdftotext.
 #include "CDTX4OLE.h"
 #include "CDemoTab.h"
 #include "CPriceTabView.h"
+#include "ChosenGridColumns.h"
 #include "ChosenPageFixture.h"
 #include "DocumentHints.h"
 #include "OfferFixture.h"
@@ -19,6 +21,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTabBar>
 #include <QTest>
 
 namespace fcs::test {
@@ -104,7 +108,8 @@ protected:
     CDTX4OLE& view() const { return *offer().findChild<CDTX4OLE*>(); }
     bool enabled(int id) const { return offer().control(id)->isEnabled(); }
     void click(int id) { offer().controlAs<QAbstractButton>(id)->click(); }
-    void showTab(int tab) { form().tabControl()->SetActiveTab(tab); }
+    // The user clicks the tab (the form hears of it, unlike a change by the program).
+    void showTab(int tab) { form().tabControl()->findChild<QTabBar*>()->setCurrentIndex(tab); }
     void type(int id, const QString& entry)
     {
         QLineEdit* edit = offer().controlAs<QLineEdit>(id);
@@ -129,6 +134,31 @@ protected:
         type(1154, QStringLiteral("Rossi Impianti"));
         click(1195);
         services.messages->shown.clear();
+    }
+    // The economic table of the offer the view shows, and what its rows add up to.
+    struct EconomicTable {
+        double rowsNet = 0;          // the net amounts of the rows
+        double accessoryList = 0;    // the amounts of the accessory rows (those with a code)
+        QString discount;            // the discount text of the rows
+        int rows = 0;
+    };
+    EconomicTable economicTable()
+    {
+        EconomicTable t;
+        for (const fcs::wordproc::ContentBlock& b : view().control().content()) {
+            if (b.kind != fcs::wordproc::ContentBlock::Kind::Table || b.rows[0][0] != QStringLiteral("Pos."))
+                continue;
+            for (size_t r = 1; r < b.rows.size(); ++r) {
+                if (b.rows[r][5].isEmpty())
+                    continue;
+                ++t.rows;
+                t.rowsNet += b.rows[r][7].toDouble();
+                if (!b.rows[r][2].isEmpty())
+                    t.accessoryList += b.rows[r][5].toDouble();
+                t.discount = b.rows[r][6];
+            }
+        }
+        return t;
     }
     QString word() const { return workspace.filePath("docs/WORD/2024-17-Offerta.docx"); }
     QString pdf() const { return workspace.filePath("docs/PDF/2024-17-Offerta.pdf"); }
@@ -165,6 +195,9 @@ TEST_F(WordOfferPageTest, TheButtonsFollowTheSelection)
 
 TEST_F(WordOfferPageTest, BuildAndSaveTheSampleOffer)
 {
+    // LibreOffice works in a temporary folder whose path holds a blank, as the program's own
+    // name does.
+    workspace.useTemporaryFolder(QStringLiteral("temporary files"));
     start();
     priceTwoModels();
     click(1187);   // net prices, discounts 10, 0, 5 and no discount 4
@@ -199,16 +232,14 @@ TEST_F(WordOfferPageTest, BuildAndSaveTheSampleOffer)
         EXPECT_EQ(body.paragraphs.count(heading), 1) << heading.toStdString();
         EXPECT_TRUE(heading.contains(QString::fromUtf8(models[p].name))) << heading.toStdString();
     }
-    // the technical data of the three-speed model: columns 4 to 6 empty, dimensions in 1 and 6
+    // the technical data of the three-speed model: columns 4 to 6 empty, the dimensions once
+    // below the table
     const auto technical = std::find_if(body.tables.begin(), body.tables.end(),
                                         [](const auto& t) { return t[0].size() == 7; });
     ASSERT_NE(technical, body.tables.end());
     EXPECT_EQ((*technical)[0].mid(4), (QStringList{"", "", ""}));
     EXPECT_FALSE((*technical)[0][3].isEmpty());
-    const QStringList dimensions = technical->back();
-    EXPECT_EQ(dimensions[0], QStringLiteral("Dimensioni mm"));
-    EXPECT_FALSE(dimensions[1].isEmpty());
-    EXPECT_EQ(dimensions[6], dimensions[3]);
+    EXPECT_EQ(body.paragraphs.filter(QRegularExpression(QStringLiteral("^Dimensioni mm: \\d+x\\d+x\\d+$"))).size(), 2);
     // the economic rows in net mode sum to the net total (no discount 4)
     const auto economic = std::find_if(body.tables.begin(), body.tables.end(),
                                        [](const auto& t) { return t[0].value(0) == QStringLiteral("Pos."); });
@@ -225,8 +256,8 @@ TEST_F(WordOfferPageTest, BuildAndSaveTheSampleOffer)
     const QString total = QString::asprintf("%.2f", doc().m_dNetTotal);
     EXPECT_TRUE(all.contains(QStringLiteral("Totale offerta netto: € ") + total));
     // the two drawings of the version, each once; the picture of one
-    EXPECT_EQ(body.paragraphs.count(QStringLiteral("Disegno ARV_VM")), 1);
-    EXPECT_EQ(body.paragraphs.count(QStringLiteral("Disegno ARV_VM_L")), 1);
+    EXPECT_EQ(body.paragraphs.count(QStringLiteral("ARV_VM")), 1);
+    EXPECT_EQ(body.paragraphs.count(QStringLiteral("ARV_VM_L")), 1);
     EXPECT_EQ(ReadDocxWithPython(word()).toObject()["pictures"].toArray().size(), 1);
 
     // the PDF shows the same offer
@@ -274,6 +305,7 @@ TEST_F(WordOfferPageTest, TheSaveRefusesWhatCannotBeWritten)
 
     // an offer number that names another folder: nothing written, nothing asked
     type(1156, QStringLiteral("../x"));
+    click(1202);   // built again with the new number
     click(1209);
     ASSERT_EQ(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("../x")));
@@ -283,6 +315,7 @@ TEST_F(WordOfferPageTest, TheSaveRefusesWhatCannotBeWritten)
 
     // no LibreOffice: the Word file is saved and opened, the PDF named as not made
     type(1156, QStringLiteral("2024-17"));
+    click(1202);
     services.messages->shown.clear();
     click(1209);
     ASSERT_EQ(messageTexts().size(), 1);
@@ -310,6 +343,126 @@ TEST_F(WordOfferPageTest, TheSaveRefusesWhatCannotBeWritten)
     ASSERT_GE(messageTexts().size(), 1);
     EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("2024-17-Offerta.docx")));
     EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("does not exist")));
+}
+
+TEST_F(WordOfferPageTest, AChangeOfThePricesClearsTheTotalsUntilTheyAreCalculatedAgain)
+{
+    start();
+    priceTwoModels();
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } cases[] = {
+        {"net prices", [&] { click(1187); }},
+        {"discount 1", [&] { type(1157, QStringLiteral("10")); }},
+        {"discount 2", [&] { type(1158, QStringLiteral("5")); }},
+        {"discount 3", [&] { type(1159, QStringLiteral("2.5")); }},
+        {"discount 4", [&] { type(1160, QStringLiteral("20")); }},
+        {"model quantity",
+         [&] {
+             showTab(1);
+             selectPosition(0);
+             edit(models(), *modelRow(0), ModelColumn::Quantity, 3);
+             showTab(2);
+         }},
+        {"accessory",
+         [&] {
+             showTab(1);
+             selectPosition(1);
+             tick(QStringLiteral("FG4"));
+             showTab(2);
+         }},
+        {"list prices", [&] { click(1186); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        click(1195);
+        ASSERT_TRUE(enabled(1202));
+        click(1202);
+        ASSERT_TRUE(enabled(1209));
+
+        c.make();
+        EXPECT_FALSE(doc().m_bPricesComputed);
+        EXPECT_EQ(doc().m_dNetTotal, 0.0);
+        EXPECT_EQ(offer().controlAs<QLineEdit>(1161)->text(), QString());
+        EXPECT_EQ(offer().controlAs<QLineEdit>(1162)->text(), QString());
+        EXPECT_FALSE(enabled(1202));
+        EXPECT_FALSE(enabled(1209));
+        services.messages->shown.clear();
+        offer().findChild<WordOfferPage*>()->OnCreateWordOffer();
+        EXPECT_EQ(messageTexts(), QStringList{QStringLiteral("Calcolare i prezzi prima di creare l'offerta.")});
+
+        // Priced again, the offer's rows and totals come from the same prices and discounts:
+        // discount 4 stays out of the rows and in the total.
+        click(1195);
+        click(1202);
+        const EconomicTable table = economicTable();
+        ASSERT_GT(table.rows, 2);
+        const bool net = doc().m_wNetPrice == 1;
+        if (net)
+            EXPECT_TRUE(table.discount.startsWith(QString::asprintf("%.0f", doc().m_dDiscount1))) << table.discount.toStdString();
+        else
+            EXPECT_EQ(table.discount, QStringLiteral("0"));
+        const double afterRows = net ? (1 - doc().m_dDiscount2 / 100) * (1 - doc().m_dDiscount3 / 100) : 1.0;
+        const double total = table.rowsNet - table.accessoryList * doc().m_dDiscount4 / 100 * afterRows;
+        EXPECT_NEAR(doc().m_dNetTotal, total, 0.05);
+        EXPECT_TRUE(view().shownText().contains(QStringLiteral("Totale offerta netto: € ") + QString::asprintf("%.2f", doc().m_dNetTotal)));
+        EXPECT_EQ(offer().controlAs<QLineEdit>(1162)->text(), QLocale().toString(doc().m_dNetTotal, 'f', 2));
+    }
+}
+
+TEST_F(WordOfferPageTest, EntriesSetFromOutsideAreTakenAndTheSaveUsesThem)
+{
+    pdfProgram = workspace.filePath("bin/no-office");   // the Word file is enough here
+    start();
+    priceTwoModels();
+    click(1202);
+    // As a screen reader or an automation tool sets a value: no key is typed.
+    offer().controlAs<QLineEdit>(1156)->setText(QStringLiteral("2024-18"));
+    EXPECT_EQ(doc().m_strOfferNumber, QStringLiteral("2024-18"));
+    EXPECT_FALSE(enabled(1209));   // the offer built shows the number before
+    click(1202);
+    EXPECT_TRUE(view().shownText().contains(QStringLiteral("2024-18")));
+    click(1209);
+    EXPECT_TRUE(QFile::exists(workspace.filePath("docs/WORD/2024-18-Offerta.docx")));
+    EXPECT_FALSE(QFile::exists(word()));
+    // A print option changed after the build: built again before a save, too.
+    click(1207);
+    EXPECT_FALSE(enabled(1209));
+    EXPECT_TRUE(enabled(1202));
+}
+
+TEST_F(WordOfferPageTest, AFieldThatCannotBeFormedIsReportedAndTheOfferIsNotSaved)
+{
+    start();
+    priceTwoModels();
+    doc().m_chosenHeating.pop_back();   // the chosen lists no longer match
+    doc().m_chosenHeating.pop_back();
+    click(1202);
+    ASSERT_EQ(messageTexts().size(), 1);
+    EXPECT_TRUE(messageTexts()[0].contains(QStringLiteral("could not be formed"))) << messageTexts()[0].toStdString();
+    EXPECT_FALSE(enabled(1209));
+}
+
+TEST_F(WordOfferPageTest, TheEnglishPrintLanguageGovernsTheWholeOffer)
+{
+    CLanguage english;
+    ASSERT_TRUE(english.Load(QStringLiteral("English"), language));
+    SetPrintLanguage(&english);
+    const auto restore = qScopeGuard([] { SetPrintLanguage(nullptr); });
+    start();
+    priceTwoModels();
+    click(1202);
+    const QString text = view().shownText();
+    for (const char* english : {"Commercial offer no. 2024-17", "Construction features", "Technical selection data",
+                                "Total net offer: € ", "Terms of supply", "Prices: List prices"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(english))) << english;
+    // No word of the Italian templates is left (the accessory descriptions were stored in the
+    // working language when they were ticked, and are the selection's, not the template's).
+    for (const char* italian : {"Offerta", "Prezzi", "Importo", "Quantità", "Condizioni", "Caratteristiche", "Dati ",
+                                "Posizione", "Accessori\n", "Descrizione", "Sconto", "Totale", "Temperatura", "IVA",
+                                "Note\n", "Disegno", "Velocità"})
+        EXPECT_FALSE(text.contains(QString::fromUtf8(italian))) << italian;
 }
 
 } // namespace

@@ -157,6 +157,20 @@ TEST_F(Layout, EachSeriesGetsASheetWithItsPositionsInOrderWhateverOrderTheyWereA
     EXPECT_EQ(rowsHolding(borea, QStringLiteral("Pos 0")), std::vector<int>{});
 }
 
+TEST_F(Layout, AModelOfSeveralSpeedsGetsItsAccessoryRowsOnce)
+{
+    const int p = addPosition(kArvena, 3);   // three records of one coil and version
+    addLine(p, QStringLiteral("Valvola"), 1, 10);
+    addLine(p, QStringLiteral("Griglia"), 2, 20);
+    addPosition(kArvena, 2);
+    ASSERT_FALSE(write().isEmpty());
+    const QJsonValue sheet = writtenSheets()[0];
+    EXPECT_EQ(rowsHolding(sheet, QStringLiteral("Accessorio")), std::vector<int>{74});
+    EXPECT_EQ(rowsHolding(sheet, QStringLiteral("Valvola")), std::vector<int>{75});
+    EXPECT_EQ(rowsHolding(sheet, QStringLiteral("Griglia")), std::vector<int>{76});
+    EXPECT_EQ(rowsHolding(sheet, QStringLiteral("Pos 1")), std::vector<int>{77});   // moved by three rows only
+}
+
 TEST_F(Layout, SheetNamesAreValidAndUnique)
 {
     addPosition(kOddName);   // "Serie: 3/4"

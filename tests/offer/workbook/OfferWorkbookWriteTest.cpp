@@ -56,6 +56,8 @@ TEST_F(Write, FailuresSayWhyAndWriteNothing)
          QStringLiteral("Errore nel salvataggio del file excel")},
         {"offer number naming another folder", [&] { doc.m_strOfferNumber = QStringLiteral("../24-117"); },
          QStringLiteral("../24-117")},
+        {"offer number making a hidden file", [&] { doc.m_strOfferNumber = QStringLiteral(".24-117"); },
+         QStringLiteral("hidden")},
     };
     addPosition(kArvena);
     for (const Case& c : cases) {
@@ -118,6 +120,16 @@ TEST_F(Write, TheSampleTemplateIsFilledThroughout)
     }
     EXPECT_EQ(text(sheets[0], 23, 2), QStringLiteral("Pos 0"));
     EXPECT_EQ(text(sheets[1], 23, 2), QStringLiteral("Pos 1"));
+
+    // A winter field of a record that has no winter record cannot be formed: said (after the
+    // small product database's own complaints), and nothing written.
+    doc.m_chosenHeating.pop_back();
+    QFile::remove(outputPath());
+    services.messages->shown.clear();
+    EXPECT_EQ(write(), QString());
+    ASSERT_FALSE(messages().isEmpty());
+    EXPECT_TRUE(messages().last().contains(QStringLiteral("do not match"))) << messages().last().toStdString();
+    EXPECT_FALSE(QFile::exists(outputPath()));
 }
 
 } // namespace

@@ -102,6 +102,15 @@ TEST_F(FormViewTest, ValuesGoIntoTheControlsAndBack)
     EXPECT_TRUE(services.messages->shown.empty());
 }
 
+TEST_F(FormViewTest, ALongValueShowsFromItsStartInANarrowEdit)
+{
+    form.edit(11)->setFixedWidth(60);
+    form.flow = 46.9071740292261;   // a relative humidity converted from another measure
+    ASSERT_TRUE(form.UpdateData(false));
+    EXPECT_EQ(form.edit(11)->text(), "46.9071740292261");
+    EXPECT_EQ(form.edit(11)->cursorPosition(), 0);   // the view starts at "46.9", not at a tail
+}
+
 TEST_F(FormViewTest, NoneCheckedAndIndicesOutOfRangeClearTheControls)
 {
     form.season = -1;

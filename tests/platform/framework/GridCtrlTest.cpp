@@ -412,8 +412,9 @@ TEST_F(GridFixture, EditableColumnsAreEditedInPlaceAndTellTheOwner)
     grid.table()->setCurrentIndex(model->index(0, 1));
     grid.table()->setFocus();
     QTest::keyClick(grid.table(), Qt::Key_F2);
-    auto* editor = grid.table()->viewport()->findChild<QLineEdit*>();
+    auto* editor = grid.findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->parentWidget(), &grid);   // beside the table, where screen readers find it
     EXPECT_EQ(editor->accessibleName(), "Name");
     QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(editor, "Zeta");

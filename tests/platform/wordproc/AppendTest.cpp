@@ -166,6 +166,34 @@ TEST(Append, ContentStylesListsPicturesAndLinksComeAlong)
     EXPECT_TRUE(allValues(p, "//@w14:paraId").isEmpty());
 }
 
+TEST(Append, AnotherControlsDocumentComesAlongAsItsFileWould)
+{
+    TempWorkspace ws;
+    const Templates t = writeTemplates(ws);
+    TextControl byFile;
+    ASSERT_TRUE(byFile.load(t.header));
+    ASSERT_TRUE(byFile.append(t.model, kFormatDocx, kAppendOnNewPage));
+
+    TextControl inMemory;
+    ASSERT_TRUE(inMemory.load(t.header));
+    TextControl page;
+    ASSERT_TRUE(page.load(t.model));
+    page.setSelStart(page.find(QStringLiteral("/v25/]"), 0));
+    page.setSelLength(6);
+    page.setSelText(QStringLiteral("ARV 15"));   // filled before it goes over
+    ASSERT_TRUE(inMemory.appendDocument(page, kAppendOnNewPage));
+    EXPECT_EQ(inMemory.text(), QString(byFile.text()).replace(QStringLiteral("/v25/]"), QStringLiteral("ARV 15")));
+    EXPECT_EQ(page.text(), QStringLiteral("\n"));   // left with a new empty document
+    EXPECT_FALSE(inMemory.appendDocument(inMemory));
+
+    const QString out = ws.filePath("offerta.docx");
+    ASSERT_TRUE(inMemory.save(out, kFormatDocx));
+    EXPECT_EQ(OfficePackageProblems(out), QString());
+    const QJsonValue doc = ReadDocxWithPython(out);
+    EXPECT_EQ(doc[QStringLiteral("pictures")].toArray().size(), 1);   // its parts came along
+    EXPECT_TRUE(doc[QStringLiteral("body")].toArray()[2][QStringLiteral("page_break_before")].toBool());
+}
+
 TEST(Append, AMissingOrDamagedFileChangesNothing)
 {
     TempWorkspace ws;

@@ -1,8 +1,10 @@
-// Saving as .docx and as PDF through LibreOffice: a real conversion read back by
-// pdftotext, LibreOffice missing, failing, too slow or cancelled; nothing written then.
+// Saving as .docx and as PDF through LibreOffice: a real conversion from a temporary folder
+// whose path holds a blank, read back by pdftotext; LibreOffice missing, failing, too slow or
+// cancelled: nothing written then, and no process of the conversion left behind.
 #include "QtPrinters.h"
 #include "DocxFixture.h"
 #include "SampleImages.h"
+#include "ProcessTable.h"
 #include "TempWorkspace.h"
 #include "TextControl.h"
 
@@ -10,6 +12,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
+#include <csignal>
 #include <gtest/gtest.h>
 
 using namespace fcs::wordproc;
@@ -60,6 +63,7 @@ bool alive(const QString& pidFile)
 TEST(Save, PdfThroughLibreOfficeShowsTheDocument)
 {
     TempWorkspace ws;
+    ws.useTemporaryFolder(QStringLiteral("temporary files"));
     TextControl tx;
     ASSERT_TRUE(tx.load(WriteDocx(ws.filePath("testa.docx"),
                                   {.body = Paragraph({"Offerta n. ", "2024-117"}) + Paragraph({"Cliente: /v25/]"}),
@@ -142,6 +146,73 @@ TEST(Save, AFailedSlowOrCancelledConversionWritesNothing)
     EXPECT_EQ(polls, 3);
     EXPECT_FALSE(alive(pidFile));
     EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST(Save, TheProfileIsGivenAsAFullyEncodedFileUrl)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"/tmp/VovEdez Sorvane-a1B2c3/profile", "-env:UserInstallation=file:///tmp/VovEdez%20Sorvane-a1B2c3/profile"},
+        {"/tmp/50% #1/profile", "-env:UserInstallation=file:///tmp/50%25%20%231/profile"},
+        {"/home/u/caff\u00e8/profile", "-env:UserInstallation=file:///home/u/caff%C3%A8/profile"},
+    };
+    for (const auto& [folder, argument] : cases)
+        EXPECT_EQ(LibreOfficeProfileArgument(QString::fromUtf8(folder)), QString::fromUtf8(argument)) << folder;
+}
+
+// A real LibreOffice stopped while it converts: cancelled, out of time, or left alone by the
+// end of the program that started it. Its processes name the test's temporary folder.
+class StoppedConversion : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ws.useTemporaryFolder(QStringLiteral("temporary files"));
+        ASSERT_TRUE(tx.load(WriteDocx(ws.filePath("offer.docx"), {.body = Paragraph({"Offerta"})})));
+    }
+    bool libreOfficeRuns() const { return ProgramRunsMentioning(QStringLiteral("soffice.bin"), ws.path()); }
+    // Waits until LibreOffice's own program works on this test's conversion.
+    bool waitForLibreOffice() const
+    {
+        for (int i = 0; i < 600 && !libreOfficeRuns(); ++i)
+            QThread::msleep(100);
+        return libreOfficeRuns();
+    }
+    QList<qint64> processesLeft() const { return ProcessesLeft(ws.path(), 10000); }
+    QString pdf() const { return ws.filePath(QStringLiteral("offer.pdf")); }
+
+    TempWorkspace ws;
+    TextControl tx;
+};
+
+TEST_F(StoppedConversion, CancelledOrOutOfTime)
+{
+    tx.setPdfConversion({.keepGoing = [this] { return !libreOfficeRuns(); }});
+    EXPECT_FALSE(tx.save(pdf(), kFormatPdf));
+    EXPECT_EQ(tx.lastFailure(), Failure::Cancelled) << tx.lastError().toStdString();
+    EXPECT_EQ(processesLeft(), QList<qint64>());
+
+    bool seen = false;
+    tx.setPdfConversion({.timeLimitMs = 0, .keepGoing = [&] { return seen = waitForLibreOffice(); }});
+    EXPECT_FALSE(tx.save(pdf(), kFormatPdf));
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(tx.lastError().contains(QStringLiteral("did not finish"))) << tx.lastError().toStdString();
+    EXPECT_EQ(processesLeft(), QList<qint64>());
+    EXPECT_FALSE(QFile::exists(pdf()));
+}
+
+TEST_F(StoppedConversion, TheProgramEndsDuringTheConversion)
+{
+    EXPECT_EXIT(
+        {
+            tx.setPdfConversion({.keepGoing = [this] {
+                if (libreOfficeRuns())
+                    std::raise(SIGKILL);
+                return true;
+            }});
+            tx.save(pdf(), kFormatPdf);
+            std::_Exit(0);
+        },
+        testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(processesLeft(), QList<qint64>());
 }
 
 TEST(Save, DocxIntoAMissingFolderIsRefused)

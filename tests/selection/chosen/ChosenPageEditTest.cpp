@@ -3,7 +3,12 @@
 #include "ChosenGridColumns.h"
 #include "ChosenPageFixture.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTableView>
+#include <QTest>
 #include <algorithm>
 
 namespace fcs::test {
@@ -166,6 +171,73 @@ TEST_F(ChosenPageTest, AModelQuantityBeyond16BitsFromAFileKeepsItsValue)
     showPage();
     EXPECT_EQ(ModelRowQuantity(*modelRow(1)), 40000);
     EXPECT_EQ(modelQuantities(), std::vector<int>(8, 40000));
+}
+
+// The user opens the editor of a models cell with F2 and types into it.
+QWidget* OpenEditor(CResultGrid& grid, int row, int column)
+{
+    QTableView* table = grid.table();
+    table->setFocus();
+    table->setCurrentIndex(table->model()->index(row, column));
+    QTest::keyClick(table, Qt::Key_F2);
+    return QApplication::focusWidget();
+}
+
+TEST_F(ChosenPageTest, EnterEndsAnEditInTheGridAndKeepsTheValue)
+{
+    activate();
+    addPositions({kArv1});
+    selectPosition(0);
+    struct Case {
+        int column;
+        const char* typed;
+        Qt::Key key;
+        std::function<bool()> taken;
+    };
+    const auto quantity = [this] { return doc().m_accessoryLines.at(0).m_nModelQuantity; };
+    const auto name = [this] { return doc().m_accessoryLines.at(0).m_strModelName; };
+    const Case cases[] = {
+        {ModelColumn::Quantity, "3", Qt::Key_Return, [&] { return quantity() == 3; }},
+        {ModelColumn::Quantity, "4", Qt::Key_Enter, [&] { return quantity() == 4; }},
+        {ModelColumn::Quantity, "9", Qt::Key_Escape, [&] { return quantity() == 4; }},   // dropped
+        {ModelColumn::Name, "Sala", Qt::Key_Return, [&] { return name() == QStringLiteral("Sala"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QWidget* editor = OpenEditor(models(), 0, c.column);
+        ASSERT_NE(editor, models().table()) << "no editor opened";
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, QString::fromUtf8(c.typed));
+        QTest::keyClick(editor, c.key);
+        QCoreApplication::processEvents();   // the grid takes the value once the editor had the key
+        EXPECT_TRUE(c.taken());
+        for (const QWidget* child : models().findChildren<QWidget*>())   // the edit ended: no editor shows
+            EXPECT_FALSE(child->isVisible() && (qobject_cast<const QAbstractSpinBox*>(child) || qobject_cast<const QLineEdit*>(child)));
+        EXPECT_EQ(QApplication::focusWidget(), models().table());            // Enter did not move on
+    }
+}
+
+TEST_F(ChosenPageTest, TheCellEditorIsAChildOfTheGridForScreenReaders)
+{
+    activate();
+    addPositions({kArv1});
+    selectPosition(0);
+    OpenEditor(models(), 0, ModelColumn::Quantity);
+    auto* spin = models().findChild<QAbstractSpinBox*>();
+    ASSERT_NE(spin, nullptr);
+    EXPECT_EQ(spin->parentWidget(), &models());
+    EXPECT_EQ(spin->accessibleName(), models().GetColumnName(ModelColumn::Quantity));
+    // Over its cell.
+    const QRect cell = models().table()->visualRect(models().table()->currentIndex());
+    EXPECT_TRUE(spin->geometry().intersects(
+        cell.translated(models().table()->viewport()->mapTo(&models(), QPoint(0, 0)))));
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(&models());
+    ASSERT_NE(grid, nullptr);
+    bool listed = false;
+    for (int i = 0; i < grid->childCount(); ++i)
+        listed = listed || (grid->child(i) && grid->child(i)->object() == spin);
+    EXPECT_TRUE(listed);
+    QTest::keyClick(spin, Qt::Key_Escape);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ChosenPageFixture.h"
 #include "DocumentHints.h"
 #include "ExchangeNumber.h"
+#include "LocaleNumber.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -119,7 +120,9 @@ TEST_F(PricePageTest, ShowingThePageWithoutPositions)
         EXPECT_FALSE(enabled(id)) << id;
     EXPECT_EQ(text(1156), QStringLiteral("1"));
     EXPECT_EQ(text(1152), QLocale().toString(QDate::currentDate(), QStringLiteral("dd/MM/yyyy")));
-    EXPECT_EQ(text(1161), QStringLiteral("0"));
+    // Not priced: no totals to show, none to type.
+    EXPECT_EQ(text(1161), QString());
+    EXPECT_TRUE(field(1161)->isReadOnly());
 
     // Run anyway: nothing to price, but the prices are computed.
     doc().m_dListTotal = 5;
@@ -128,6 +131,8 @@ TEST_F(PricePageTest, ShowingThePageWithoutPositions)
     EXPECT_EQ(doc().m_dNetTotal, 0.0);
     EXPECT_TRUE(doc().m_bPricesComputed);
     EXPECT_TRUE(doc().IsModified());
+    EXPECT_EQ(text(1161), QStringLiteral("0,00"));
+    EXPECT_FALSE(field(1161)->isReadOnly());
 }
 
 TEST_F(PricePageTest, ShowingThePageInNetModeShowsTheDocument)
@@ -136,6 +141,7 @@ TEST_F(PricePageTest, ShowingThePageInNetModeShowsTheDocument)
     doc().m_wNetPrice = 1;
     doc().m_dDiscount2 = 12.5;
     doc().m_dNetTotal = 1234.5678;
+    doc().m_bPricesComputed = true;
     doc().m_strCustomer = QStringLiteral("Rossi S.p.A.");
     doc().m_offerDate = fw::OleDateTime::fromDateTime(QDateTime(QDate(2024, 3, 5), QTime(9, 15)));
     showOffer();
@@ -145,7 +151,7 @@ TEST_F(PricePageTest, ShowingThePageInNetModeShowsTheDocument)
     for (int id : kDiscounts)
         EXPECT_TRUE(enabled(id)) << id;
     EXPECT_EQ(text(1158), QStringLiteral("12.5"));
-    EXPECT_EQ(text(1162), QStringLiteral("1234.5678"));
+    EXPECT_EQ(text(1162), QStringLiteral("1.234,57"));   // two decimals in the user's locale
     EXPECT_EQ(text(1154), QStringLiteral("Rossi S.p.A."));
     EXPECT_EQ(text(1152), QStringLiteral("05/03/2024"));
 }
@@ -161,8 +167,8 @@ TEST_F(PricePageTest, NetPricesOfTheSampleOffer)
     const double net = ((713 + 805 + (118 + 38.5) * 0.8) - list * 0.10) * 0.95;
     EXPECT_DOUBLE_EQ(doc().m_dListTotal, list);
     EXPECT_DOUBLE_EQ(doc().m_dNetTotal, net);
-    EXPECT_EQ(text(1161), QStringLiteral("1674.5"));
-    EXPECT_EQ(text(1162), fw::FormatExchangeDouble(doc().m_dNetTotal));
+    EXPECT_EQ(text(1161), QStringLiteral("1.674,50"));
+    EXPECT_EQ(text(1162), fw::FormatLocaleNumber(doc().m_dNetTotal, 2));
     EXPECT_EQ(doc().m_wNetPrice, 1);
     EXPECT_TRUE(doc().m_bPricesComputed);
     EXPECT_TRUE(doc().IsModified());
@@ -236,42 +242,53 @@ TEST_F(PricePageTest, AnEntryThatDoesNotParseStopsTheCalculation)
     };
     for (const auto& c : cases) {
         const QString good = text(c.id);
-        type(1157, QStringLiteral("50"));   // taken: a calculation would change the net total
+        type(1157, QStringLiteral("50"));   // taken: the totals go until a calculation gives them again
         type(c.id, QString::fromUtf8(c.entry));
-        click(1187);   // a change of mode would take effect with the calculation
         services.messages->shown.clear();
         click(1195);
         EXPECT_EQ(messageTexts(), QStringList{QString::fromUtf8(c.prompt)}) << c.entry;
-        EXPECT_EQ(doc().m_dListTotal, list) << c.entry;
-        EXPECT_EQ(doc().m_dNetTotal, net) << c.entry;
-        EXPECT_TRUE(doc().m_bPricesComputed) << c.entry;
+        EXPECT_FALSE(doc().m_bPricesComputed) << c.entry;
+        EXPECT_EQ(doc().m_dNetTotal, 0.0) << c.entry;
         EXPECT_EQ(text(c.id), QString::fromUtf8(c.entry));   // left for the user to correct
         type(c.id, good);
         type(1157, QStringLiteral("10"));
+        click(1195);
+        EXPECT_EQ(doc().m_dListTotal, list) << c.entry;
+        EXPECT_EQ(doc().m_dNetTotal, net) << c.entry;
     }
-    doc().m_bPricesComputed = false;
-    type(1157, QStringLiteral("x"));
+    type(1157, QStringLiteral("x"));   // not taken: the totals stay
     click(1195);
-    EXPECT_FALSE(doc().m_bPricesComputed);
+    EXPECT_TRUE(doc().m_bPricesComputed);
+    EXPECT_EQ(doc().m_dNetTotal, net);
 }
 
-TEST_F(PricePageTest, RadiosChangeTheModeWithoutRecomputing)
+TEST_F(PricePageTest, RadiosChangeTheModeAndClearTheTotalsWithoutRecomputing)
 {
     chooseTwoModels();
+    for (const int radio : {1187, 1186}) {
+        click(1195);
+        ASSERT_TRUE(doc().m_bPricesComputed);
+        doc().SetModifiedFlag(false);
+        click(radio);
+        EXPECT_EQ(doc().m_wNetPrice, radio == 1187 ? 1 : 0);
+        EXPECT_EQ(enabled(1159), radio == 1187);
+        EXPECT_FALSE(doc().m_bPricesComputed);
+        EXPECT_EQ(doc().m_dListTotal, 0.0);
+        EXPECT_EQ(doc().m_dNetTotal, 0.0);
+        EXPECT_EQ(text(1161), QString());
+        EXPECT_EQ(text(1162), QString());
+        EXPECT_TRUE(doc().IsModified());
+    }
+    // The same mode again changes nothing.
     click(1195);
-    const double net = doc().m_dNetTotal;
-    doc().SetModifiedFlag(false);
-    click(1187);
-    EXPECT_EQ(doc().m_wNetPrice, 1);
-    EXPECT_TRUE(enabled(1159));
-    EXPECT_EQ(doc().m_dNetTotal, net);
-    EXPECT_TRUE(doc().IsModified());
-    doc().SetModifiedFlag(false);
     click(1186);
-    EXPECT_EQ(doc().m_wNetPrice, 0);
-    EXPECT_FALSE(enabled(1159));
-    EXPECT_EQ(doc().m_dNetTotal, net);
-    EXPECT_TRUE(doc().IsModified());
+    EXPECT_TRUE(doc().m_bPricesComputed);
+
+    // A screen reader toggles the radio rather than clicking it.
+    offer().controlAs<QAbstractButton>(1187)->toggle();
+    EXPECT_EQ(doc().m_wNetPrice, 1);
+    EXPECT_TRUE(enabled(1157));
+    EXPECT_FALSE(doc().m_bPricesComputed);
 }
 
 TEST_F(PricePageTest, EntriesGoIntoTheSelectionAsTyped)
@@ -287,8 +304,11 @@ TEST_F(PricePageTest, EntriesGoIntoTheSelectionAsTyped)
         {1155, "Verdi", [](const CMIRANTUDoc& d) { return d.m_strAgent == QStringLiteral("Verdi"); }},
         {1156, "2024/15", [](const CMIRANTUDoc& d) { return d.m_strOfferNumber == QStringLiteral("2024/15"); }},
         {1152, "05/03/2024", [](const CMIRANTUDoc& d) { return d.m_offerDate.toDateTime().date() == QDate(2024, 3, 5); }},
-        {1161, "99.5", [](const CMIRANTUDoc& d) { return d.m_dListTotal == 99.5; }},
+        // A priced offer's total may be typed over, in the user's locale or the C notation.
+        {1161, "1.099,5", [](const CMIRANTUDoc& d) { return d.m_dListTotal == 1099.5; }},
+        {1162, "980.25", [](const CMIRANTUDoc& d) { return d.m_dNetTotal == 980.25; }},
     };
+    offer().OnCalculateTotalPrice();
     for (const auto& c : cases) {
         doc().SetModifiedFlag(false);
         type(c.id, QString::fromUtf8(c.entry));
@@ -330,7 +350,7 @@ TEST_F(PricePageTest, SaveAndReopenKeepTheOffer)
     const std::pair<int, QString> shown[] = {
         {1153, "Rif. 7"}, {1154, "Bianchi"}, {1155, "Verdi"}, {1156, "A-15"}, {1152, "05/03/2024"},
         {1157, "10"}, {1158, "5"}, {1159, "2.5"}, {1160, "20"},
-        {1161, fw::FormatExchangeDouble(list)}, {1162, fw::FormatExchangeDouble(net)},
+        {1161, fw::FormatLocaleNumber(list, 2)}, {1162, fw::FormatLocaleNumber(net, 2)},
     };
     for (const auto& [id, expected] : shown)
         EXPECT_EQ(text(id), expected) << id;
