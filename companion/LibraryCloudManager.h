@@ -82,16 +82,18 @@ public:
     // the listing's code; 0 off line). Without the offers account nothing changes and the
     // result is the client's not-configured code.
     int ConnectOffersAccount(short keep);
-    // Writes the offer's row (upsert, its file uploaded as the blob of the row key first).
-    // When the upload or the update fails, a row this save created is removed with its
-    // blob; an offer that existed before keeps its row and blob. A failed property add
-    // (other than the date) stays the result even when the rest succeeded.
+    // Uploads the offer's file as the blob of the row key, then writes the row with all its
+    // properties in one request. When the upload fails nothing of the row is written; when
+    // the row cannot be written, the blob of an offer that was not there goes again (not
+    // after a time-out: the row may still land); an offer that existed keeps its row. A
+    // failed property add (other than the date) stays the result even when the rest
+    // succeeded.
     bool SaveRemoteOffer(const RemoteOfferRecord& record, const QString& localFilePath);
     // The offer of the key / at the index of the last query's result into the record
     // (untouched on failure).
     bool ReadRemoteOffer(const QString& rowKey, RemoteOfferRecord& record);
     bool ReadRemoteOfferAt(int index, RemoteOfferRecord& record);
-    // Deletes the row of the record's key; every row of the application (one query page).
+    // Deletes the row of the record's key; every row of the application.
     bool DeleteRemoteOffer(const RemoteOfferRecord& record);
     bool DeleteAllRemoteOffers();
     // Sets `shared` unless it is above 0 already (false, no text); the write fails when
