@@ -29,13 +29,9 @@ bool CLibraryCloudManager::WriteAdditionalCustomer(const RemoteOfferRecord& offe
         m_strLastError = kInvalidKeyText;
         return false;
     }
-    if (!SelectTable(m_table, kAdditionalCustomersTable) || !BeginUpsert(row, InsertRule::OnlyWhenMissing))
-        return false;
-    if (!AddUpsertProperty(QStringLiteral("cliente"), fcs::storage::PropertyType::String, customerName)) {
-        AbandonUpsert(row);
-        return false;
-    }
-    return CommitUpsert(row);
+    return SelectTable(m_table, kAdditionalCustomersTable)
+           && AddUpsertProperty(QStringLiteral("cliente"), fcs::storage::PropertyType::String, customerName)
+           && CommitUpsert(row);
 }
 
 bool CLibraryCloudManager::DeleteAdditionalCustomers(const RemoteOfferRecord& offer)

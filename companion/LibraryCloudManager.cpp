@@ -34,6 +34,7 @@ void CLibraryCloudManager::SetDeadline(std::optional<std::chrono::steady_clock::
 {
     CCloudManager::SetDeadline(deadline);
     m_table2.setDeadline(deadline);
+    m_logBlob.setDeadline(deadline);
 }
 
 void CLibraryCloudManager::SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint)
@@ -91,6 +92,22 @@ bool CLibraryCloudManager::UploadLog(const QString& blobName, const QString& loc
     return UploadBlob(localFilePath, blobName, QString::fromLatin1(kLogContainer));
 }
 
+bool CLibraryCloudManager::UploadLogFile(const QString& blobName, const QString& localFilePath)
+{
+    namespace StorageError = fcs::storage::StorageError;
+    m_logBlob.useAccountOf(m_blob);
+    return m_logBlob.setContainer(QString::fromLatin1(kLogContainer)) == StorageError::Ok
+           && m_logBlob.setLocalFile(localFilePath) == StorageError::Ok
+           && m_logBlob.upload(blobName) == StorageError::Ok;
+}
+
+void CLibraryCloudManager::ShareCallBudget(const std::shared_ptr<fcs::storage::CallBudget>& budget)
+{
+    for (fcs::storage::StorageClient* client : std::initializer_list<fcs::storage::StorageClient*>{
+             &m_table, &m_table2, &m_blob, &m_logBlob})
+        client->shareCallBudget(budget);
+}
+
 bool CLibraryCloudManager::RequireOffersTable()
 {
     if (m_table.m_bTableFound)
@@ -122,5 +139,5 @@ bool CLibraryCloudManager::SelectTable(MyTable& client, const QString& tableName
 
 bool CLibraryCloudManager::RunQuery(MyTable& client, const QString& filter)
 {
-    return CheckClient(client.configure(FilterSetting(filter)), client) && CheckClient(client.queryEntities(), client);
+    return CheckClient(client.configure(FilterSetting(filter)), client) && CheckClient(client.queryAllEntities(), client);
 }

@@ -15,7 +15,12 @@
 
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
+
+namespace fcs::storage {
+class CallBudget;
+}
 
 class CLibraryCloudManager : public CCloudManager {
 public:
@@ -55,6 +60,15 @@ public:
 
     void SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint) override;
 
+    // The library's log file as the blob `blobName` of the container "log", sent through a
+    // blob client of its own on the account of the manager's blob client: the manager's
+    // clients and last-error text stay as they were. True when the upload succeeded.
+    bool UploadLogFile(const QString& blobName, const QString& localFilePath);
+
+    // Every client of the manager (both table clients, the blob client, the log's client)
+    // counts its requests against `budget`, begun by the library context at each call.
+    void ShareCallBudget(const std::shared_ptr<fcs::storage::CallBudget>& budget);
+
     // ---- remote offers (RemoteOffers.cpp) ----------------------------------------------
     // The table REMOTEOFFERCTA of the application's partition holds one row per offer, its
     // file is a blob of the container "txp" + application code. Keys are checked
@@ -68,16 +82,18 @@ public:
     // the listing's code; 0 off line). Without the offers account nothing changes and the
     // result is the client's not-configured code.
     int ConnectOffersAccount(short keep);
-    // Writes the offer's row (upsert, its file uploaded as the blob of the row key first).
-    // When the upload or the update fails, a row this save created is removed with its
-    // blob; an offer that existed before keeps its row and blob. A failed property add
-    // (other than the date) stays the result even when the rest succeeded.
+    // Uploads the offer's file as the blob of the row key, then writes the row with all its
+    // properties in one request. When the upload fails nothing of the row is written; when
+    // the row cannot be written, the blob of an offer that was not there goes again (not
+    // after a time-out: the row may still land); an offer that existed keeps its row. A
+    // failed property add (other than the date) stays the result even when the rest
+    // succeeded.
     bool SaveRemoteOffer(const RemoteOfferRecord& record, const QString& localFilePath);
     // The offer of the key / at the index of the last query's result into the record
     // (untouched on failure).
     bool ReadRemoteOffer(const QString& rowKey, RemoteOfferRecord& record);
     bool ReadRemoteOfferAt(int index, RemoteOfferRecord& record);
-    // Deletes the row of the record's key; every row of the application (one query page).
+    // Deletes the row of the record's key; every row of the application.
     bool DeleteRemoteOffer(const RemoteOfferRecord& record);
     bool DeleteAllRemoteOffers();
     // Sets `shared` unless it is above 0 already (false, no text); the write fails when
@@ -169,12 +185,14 @@ public:
     int QueryMessages(const QString& agencyCode, int userId);
     bool ReadMessageAt(int index, MessageRecord& record);
 
-    // Test seam: runs just before the upsert sequence inserts a row it did not find.
-    std::function<void()> m_beforeUpsertInsert;
+    // Test seam: runs just before the upsert sequence writes a row it did not find.
+    std::function<void()> m_beforeUpsertWrite;
 
     // The second table client: used by the branch list only, which iterates on it while
     // each row is read on the first client.
     MyTable m_table2;
+    // The log's blob client (UploadLogFile).
+    MyBlob m_logBlob;
 
 protected:
     void ConnectClients(const QString& accountName, const QString& accessKey) override;
@@ -192,31 +210,35 @@ protected:
     // The client addresses the table; false with the client's error text when refused.
     bool SelectTable(MyTable& client, const QString& tableName);
     // The filter (made with FilterText and given as it will read, blanks included) goes to
-    // the client's configure operation, then one page of the current table's entities is
-    // queried, entity 0 current. False with the client's error text when either fails.
+    // the client's configure operation, then the current table's entities are queried
+    // through every page (a short or empty page does not end the answer), entity 0
+    // current. False with the client's error text when either fails, also when the answer
+    // would take more than the client's page limit.
     bool RunQuery(MyTable& client, const QString& filter);
 
     // ---- the upsert sequence of every writer (UpsertSequence.cpp) ------------------------
-    // Get the row, insert it when missing (by the writer's rule), get it again, add the
-    // properties in the table's order, update.
+    // A row is written with all its properties in one request (an insert-or-merge, or a
+    // merge into the row read), so that a write that fails or times out leaves either the
+    // whole row or nothing of it, never a row of keys alone. A writer whose properties
+    // depend on whether the row exists reads it first (a read changes nothing).
     enum class InsertRule { AfterAnyGetFailure, OnlyWhenMissing };
+    enum class RowState { Unknown, Found, Missing };
     struct UpsertRow {
         QString partitionKey;
         QString rowKey;
-        bool inserted = false;   // this sequence created the row
+        RowState state = RowState::Unknown;
     };
-    // The row becomes the first table client's current entity. An insert refused with
-    // "409 Conflict" (another writer made the row since the get) goes on with that row, which
-    // then does not count as inserted. False, with the text, when the sequence ends.
-    bool BeginUpsert(UpsertRow& row, InsertRule rule);
-    // One property for the update; a failure sets the text when `report` and returns false.
+    // Reads the row: Found, or Missing ("404 Not Found"). Any other failure ends the write
+    // (false, text) under OnlyWhenMissing, and leaves the state Unknown under
+    // AfterAnyGetFailure.
+    bool ReadRowForUpsert(UpsertRow& row, InsertRule rule);
+    // One property for the write; a failure sets the text when `report` and returns false.
     bool AddUpsertProperty(const QString& name, fcs::storage::PropertyType type, const QString& value,
                            bool report = true);
-    // Writes the added properties; on failure (text set) a row the sequence inserted is
-    // deleted again, so no empty row stays for readers.
+    // Writes the added properties in one request: a merge into the row read when it was
+    // Found, otherwise an insert-or-merge (a row another writer made meanwhile gets this
+    // write's properties). False, with the text, when the write fails.
     bool CommitUpsert(const UpsertRow& row);
-    // The write ends before its update: a row the sequence inserted is deleted again.
-    void AbandonUpsert(const UpsertRow& row);
 
     // The filter query of the offers' tables, as RunQuery on the first table client after
     // selecting `tableName`.
@@ -224,12 +246,6 @@ protected:
     // Deletes the rows of the current result from the last to the first (failures ignored),
     // then runs the filter again: true when it finds no row.
     bool DeleteFoundRows(const QString& filter);
-    // `eachPage` on the current result of `client`, then on each further page while the
-    // service gives a continuation. Ends at the last page, at a continuation that does not
-    // move, at a failed page (false, text), or when `eachPage` returns false (false).
-    bool ForEachPage(MyTable& client, const std::function<bool()>& eachPage);
-    // The filter's query on `client`, then ForEachPage.
-    bool QueryAllPages(MyTable& client, const QString& filter, const std::function<bool()>& eachPage);
     // The checks before a query that returns a count: the last-error text emptied; without
     // application code false with `refused` 0; without the offers table false with "no
     // Table", a new listing and `refused` -1.

@@ -3,6 +3,8 @@
 #include "PosixFiles.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,15 +25,34 @@ bool AppendToFile(const char* name, const QByteArray& bytes)
 bool LibraryLog::Append(const QString& text, bool logOn)
 {
     const auto now = std::chrono::steady_clock::now();
-    qint64 elapsed = 0;
-    {
-        std::lock_guard lock(m_mutex);
-        if (!m_start)
-            m_start = now;
-        elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_start).count();
-    }
+    std::lock_guard lock(m_mutex);
+    if (!m_start)
+        m_start = now;
     if (!logOn)
         return false;
+    const qint64 elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(now - *m_start).count();
     const QByteArray line = QStringLiteral("%1\t%2").arg(elapsed).arg(text).toUtf8() + "\r\n";
     return AppendToFile(kLibraryLogFileName, line);
+}
+
+bool LibraryLog::TakeForUpload()
+{
+    std::lock_guard lock(m_mutex);
+    if (QFile::exists(QString::fromLatin1(kLibraryLogFileName))) {
+        if (!QFile::exists(QString::fromLatin1(kLibraryLogUploadFileName))) {
+            std::rename(kLibraryLogFileName, kLibraryLogUploadFileName);
+        } else {
+            // Lines an earlier upload could not send wait there: the new ones follow them.
+            QFile log(QString::fromLatin1(kLibraryLogFileName));
+            if (log.open(QIODevice::ReadOnly) && AppendToFile(kLibraryLogUploadFileName, log.readAll()))
+                log.remove();
+        }
+    }
+    return QFile(QString::fromLatin1(kLibraryLogUploadFileName)).size() > 0;
+}
+
+void LibraryLog::DropUploaded()
+{
+    std::lock_guard lock(m_mutex);
+    QFile::remove(QString::fromLatin1(kLibraryLogUploadFileName));
 }

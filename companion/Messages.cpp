@@ -39,7 +39,7 @@ bool CLibraryCloudManager::WriteMessage(const MessageRecord& record, const QStri
     }
 
     // The table part; its failure stays the result whatever the attachment does.
-    if (SelectTable(m_table, kMessagesTable) && BeginUpsert(row, InsertRule::AfterAnyGetFailure)) {
+    if (SelectTable(m_table, kMessagesTable)) {
         AddUpsertProperty(QStringLiteral("ready"), PropertyType::Int32, record.ready != 0 ? QStringLiteral("1") : QStringLiteral("0"));
         AddUpsertProperty(QStringLiteral("data"), PropertyType::DateTime,
                           StoredDateText(fw::services().clock().now().toUTC()), false);

@@ -26,8 +26,6 @@ bool CLibraryCloudManager::WriteOfferStatus(const OfferStatusRecord& record)
     }
     if (m_table.setTableName(kOfferStatusTable) != fcs::storage::StorageError::Ok)
         return false;   // the Part's rule: no text for a refused table
-    if (!BeginUpsert(row, InsertRule::AfterAnyGetFailure))
-        return false;
     AddUpsertProperty(QStringLiteral("idunivoco"), PropertyType::Int32, QString::number(record.uniqueId));
     AddUpsertProperty(QStringLiteral("idutente"), PropertyType::Int32, QString::number(record.userId));
     AddUpsertProperty(QStringLiteral("nomeutente"), PropertyType::String, EscapedAmpersands(record.userName));

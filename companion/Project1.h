@@ -13,6 +13,11 @@
 // Threads: the file exports may run on two threads at once; they share only the last-error
 // text, which is guarded. InitC and every operation of the public cloud manager run one at
 // a time under the cloud lock, as they share the manager's clients and last-error text.
+//
+// Calls: each of them (InitC, an operation of the public cloud manager, the message check)
+// begins the call budget that every storage client of the library counts against, so a
+// call against a service that stopped answering ends within one connect and one stall
+// time-out (CallBudget.h).
 #include "DesktopNotification.h"
 #include "LibraryCloudManager.h"
 #include "LibraryLog.h"
@@ -46,9 +51,17 @@ public:
     const LibrarySettings& Settings() const { return m_settings; }
 
     // WriteLibraryLog: appends a line to "BrumoKey.log" while logging is on; with the upload
-    // on as well, the file is then uploaded as the blob of LogBlobName in the container "log"
-    // and deleted once the upload succeeded (a failed upload keeps every line in the file).
+    // on as well, and once a listing found the offers table, the lines not yet sent are
+    // uploaded as the blob of LogBlobName in the container "log" through the log's own blob
+    // client (LibraryLog.h: no line is lost). The manager's state stays as it was.
     void WriteLibraryLog(const QString& text);
+
+    // A call from outside begins: the call budget starts again. Hold CloudLock().
+    void BeginCall();
+
+    // The addresses of the storage service for the manager's clients and the message check
+    // in place of the account's standard endpoints (empty: standard). Hold CloudLock().
+    void SetStorageEndpoints(const QString& tableEndpoint, const QString& blobEndpoint);
 
     // InitC: logs "INIT CLOUD", sets the application code ("00148") and starts the cloud from
     // the configuration file (path empty: "azure.cfg" of the current folder).
@@ -80,6 +93,7 @@ private:
     std::recursive_mutex m_cloudMutex;
     QString g_strCloudConfigError;             // 4
     CLibraryCloudManager m_cloud;              // 5
+    std::shared_ptr<fcs::storage::CallBudget> m_callBudget;
     LibraryEndpoints m_endpoints;
     std::unique_ptr<fcs::notify::DesktopNotifier> m_notifier;   // 6
     ToastStatusSink m_toastStatus;

@@ -1,44 +1,11 @@
-// The public C++ interface: each operation runs on the library context's manager under the
-// cloud lock, with the texts turned into QString and back. Nothing escapes: an operation
-// that fails unexpectedly (memory) gives its failure result.
+// The public C++ interface: the connection, the blobs, the log and the message check
+// (PublicCalls.h says how each operation runs; the table operations are in
+// PublicOfferOperations.cpp and PublicReferenceOperations.cpp).
 #include "BrumoKeyCloudManager.h"
 
-#include "Project1.h"
+#include "PublicCalls.h"
+#include "PublicRecords.h"
 #include "StorageNumbers.h"
-
-#include <QString>
-
-namespace {
-
-QString Text(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), qsizetype(text.size()));
-}
-
-// Runs `operation` on the library context under the cloud lock; `failed` without a context
-// or when the operation throws.
-template <typename Operation, typename Result>
-Result RunOnLibrary(Operation operation, Result failed) noexcept
-{
-    try {
-        CProject1* library = CProject1::current();
-        if (!library)
-            return failed;
-        std::lock_guard lock(library->CloudLock());
-        return operation(*library);
-    } catch (...) {
-        return failed;
-    }
-}
-
-// Runs `operation` on the library's manager, as RunOnLibrary.
-template <typename Operation, typename Result>
-Result Run(Operation operation, Result failed) noexcept
-{
-    return RunOnLibrary([&](CProject1& library) { return operation(library.Cloud()); }, failed);
-}
-
-} // namespace
 
 namespace BrumoKey {
 
@@ -50,70 +17,84 @@ CloudManager& CloudManager::Library()
 
 void CloudManager::StartCloud(std::u16string_view configurationPath)
 {
-    Run([&](CLibraryCloudManager& cloud) { cloud.StartCloud(Text(configurationPath)); return true; }, false);
+    RunOnCloud([&](CLibraryCloudManager& cloud) { cloud.StartCloud(FromPublic(configurationPath)); return true; }, false);
 }
 
 int CloudManager::GetApplicationNumber()
 {
-    return Run([](CLibraryCloudManager& cloud) { return cloud.GetApplicationNumber(); }, 0);
+    return RunOnCloud([](CLibraryCloudManager& cloud) { return cloud.GetApplicationNumber(); }, 0);
 }
 
 int CloudManager::RelistTables()
 {
-    return Run([](CLibraryCloudManager& cloud) { return cloud.RelistTables(); }, -1);
+    return RunOnCloud([](CLibraryCloudManager& cloud) { return cloud.RelistTables(); }, -1);
 }
 
 void CloudManager::SetConnected(short flag)
 {
-    Run([flag](CLibraryCloudManager& cloud) { cloud.SetConnected(flag); return true; }, false);
+    RunOnCloud([flag](CLibraryCloudManager& cloud) { cloud.SetConnected(flag); return true; }, false);
 }
 
 bool CloudManager::IsOffersTableFound()
 {
-    return Run([](CLibraryCloudManager& cloud) { return cloud.m_table.m_bTableFound; }, false);
+    return RunOnCloud([](CLibraryCloudManager& cloud) { return cloud.m_table.m_bTableFound; }, false);
 }
 
 bool CloudManager::UploadBlob(std::u16string_view localFilePath, std::u16string_view blobName,
                               std::u16string_view container)
 {
-    return Run([&](CLibraryCloudManager& cloud) {
-        return cloud.UploadBlob(Text(localFilePath), Text(blobName), Text(container));
+    return RunOnCloud([&](CLibraryCloudManager& cloud) {
+        return cloud.UploadBlob(FromPublic(localFilePath), FromPublic(blobName), FromPublic(container));
     }, false);
 }
 
 bool CloudManager::DownloadBlob(std::u16string_view localFilePath, std::u16string_view blobName,
                                 std::u16string_view container)
 {
-    return Run([&](CLibraryCloudManager& cloud) {
-        return cloud.DownloadBlob(Text(localFilePath), Text(blobName), Text(container));
+    return RunOnCloud([&](CLibraryCloudManager& cloud) {
+        return cloud.DownloadBlob(FromPublic(localFilePath), FromPublic(blobName), FromPublic(container));
     }, false);
 }
 
 bool CloudManager::DownloadApplicationBlob(std::u16string_view localFilePath, std::u16string_view blobName)
 {
-    return Run([&](CLibraryCloudManager& cloud) {
-        return cloud.DownloadApplicationBlob(Text(localFilePath), Text(blobName));
+    return RunOnCloud([&](CLibraryCloudManager& cloud) {
+        return cloud.DownloadApplicationBlob(FromPublic(localFilePath), FromPublic(blobName));
     }, false);
 }
 
 bool CloudManager::UploadLog(std::u16string_view blobName, std::u16string_view localFilePath)
 {
-    return Run([&](CLibraryCloudManager& cloud) { return cloud.UploadLog(Text(blobName), Text(localFilePath)); },
+    return RunOnCloud([&](CLibraryCloudManager& cloud) { return cloud.UploadLog(FromPublic(blobName), FromPublic(localFilePath)); },
                false);
 }
 
 int CloudManager::CheckUserMessages(std::u16string_view agency, int userId)
 {
-    return RunOnLibrary([&](CProject1& library) { return library.CheckUserMessages(Text(agency), userId); },
+    return RunOnLibrary([&](CProject1& library) { return library.CheckUserMessages(FromPublic(agency), userId); },
                         int(fcs::storage::StorageError::NotConfigured));
 }
 
 std::u16string CloudManager::LastError()
 {
-    return Run([](CLibraryCloudManager& cloud) {
-        return std::u16string(reinterpret_cast<const char16_t*>(cloud.m_strLastError.utf16()),
-                              std::size_t(cloud.m_strLastError.size()));
-    }, std::u16string());
+    // Reading the outcome is no call of its own: the budget stays as the last call left it.
+    try {
+        CProject1* library = CProject1::current();
+        if (!library)
+            return std::u16string();
+        std::lock_guard lock(library->CloudLock());
+        return ToPublic(library->Cloud().m_strLastError);
+    } catch (...) {
+        return std::u16string();
+    }
+}
+
+void CloudManager::SetStorageEndpoints(std::u16string_view tableEndpoint, std::u16string_view blobEndpoint)
+{
+    RunOnLibrary([&](CProject1& library) {
+        library.SetStorageEndpoints(FromPublic(tableEndpoint), FromPublic(blobEndpoint));
+        return true;
+    }, false);
 }
 
 } // namespace BrumoKey

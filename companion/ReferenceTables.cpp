@@ -179,9 +179,7 @@ bool CLibraryCloudManager::WriteCurrency(const CurrencyRecord& record)
     ClearLastError();
     if (!RequireOffersTable() || !RequireKey(record.key) || !SelectTable(m_table, kCurrencyTable))
         return false;
-    UpsertRow row{m_strAppId, record.key};
-    if (!BeginUpsert(row, InsertRule::OnlyWhenMissing))
-        return false;
+    const UpsertRow row{m_strAppId, record.key};
     AddUpsertProperty(QStringLiteral("IDVALUTA"), PropertyType::Int32, QString::number(record.currencyId));
     AddUpsertProperty(QStringLiteral("SIGLA"), PropertyType::String, record.symbol);
     AddUpsertProperty(QStringLiteral("CAMBIO"), PropertyType::String, RealText(record.exchangeRate));
@@ -198,9 +196,7 @@ bool CLibraryCloudManager::WriteDealer(const DealerRecord& record)
     ClearLastError();
     if (!RequireOffersTable() || !RequireKey(record.key) || !SelectTable(m_table, kDealersTable))
         return false;
-    UpsertRow row{m_strAppId, record.key};
-    if (!BeginUpsert(row, InsertRule::OnlyWhenMissing))
-        return false;
+    const UpsertRow row{m_strAppId, record.key};
     AddUpsertProperty(QStringLiteral("Nome"), PropertyType::String, Encoded(record.name));
     AddUpsertProperty(QStringLiteral("MDP"), PropertyType::String, RealText(record.mdp));
     AddUpsertProperty(QStringLiteral("RicaricoComm"), PropertyType::String, RealText(record.upliftJob));
@@ -221,9 +217,11 @@ bool CLibraryCloudManager::WriteBranch(const BranchRecord& record, bool kFactorU
     ClearLastError();
     UpsertRow row{m_strAppId, QString()};
     if (!RequireOffersTable() || !MakeCodeNumberKey(record.branchCode, record.branchNumber, row.rowKey)
-        || !SelectTable(m_table, kBranchesTable) || !BeginUpsert(row, InsertRule::OnlyWhenMissing))
+        || !SelectTable(m_table, kBranchesTable) || !ReadRowForUpsert(row, InsertRule::OnlyWhenMissing))
         return false;
 
+    // A row that was not found is written as a new one (with distributor and K factor).
+    const bool isNew = row.state != RowState::Found;
     // The record's texts: escaped ones on a copy, optional ones only when not empty.
     struct Text {
         const char* name;
@@ -248,11 +246,11 @@ bool CLibraryCloudManager::WriteBranch(const BranchRecord& record, bool kFactorU
                                   text.escaped ? EscapedAmpersands(text.value) : text.value, text.reported);
         }
         AddUpsertProperty(QStringLiteral("Discount"), PropertyType::String, RealText(record.discount));
-        if (row.inserted || keepKFactor)
+        if (isNew || keepKFactor)
             AddUpsertProperty(QStringLiteral("iddistributore"), PropertyType::Int32,
                               QString::number(record.distributorId), false);
     }
-    if (!keepKFactor && (row.inserted || kFactorUpdate))
+    if (!keepKFactor && (isNew || kFactorUpdate))
         AddUpsertProperty(QStringLiteral("KFactor"), PropertyType::String, RealText(record.kFactor));
     AddUpsertProperty(QStringLiteral("lastupdate"), PropertyType::DateTime, Now(), false);
     return CommitUpsert(row) && Succeeded();
@@ -269,8 +267,8 @@ bool CLibraryCloudManager::WriteCurrencyVersion(int recordNumber, const Applicat
         m_strLastError = kInvalidKeyText;
         return false;
     }
-    UpsertRow row{m_strAppId, QString::asprintf("%05d", recordNumber)};
-    if (!SelectTable(m_table, kApplicationsTable) || !BeginUpsert(row, InsertRule::OnlyWhenMissing))
+    const UpsertRow row{m_strAppId, QString::asprintf("%05d", recordNumber)};
+    if (!SelectTable(m_table, kApplicationsTable))
         return false;
     AddUpsertProperty(QStringLiteral("VersionValuta"), PropertyType::String, QString::number(record.VersionValuta));
     return CommitUpsert(row) && Succeeded();

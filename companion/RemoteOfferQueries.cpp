@@ -3,6 +3,7 @@
 #include "LibraryCloudManager.h"
 #include "TableConventions.h"
 #include "OfferKeys.h"
+#include "OfferTotals.h"
 #include "WaitCursor.h"
 
 namespace {
@@ -112,31 +113,32 @@ bool CLibraryCloudManager::GetRemoteOfferStatistics(const QDateTime& from, const
     filter += period;
 
     const WaitCursor waiting;
-    // Every page of the offers: each row's `totale` by name, summed as real numbers.
-    int offers = 0;
-    double sum = 0.0;
-    const bool offersRead = SelectTable(m_table, QLatin1String(kRemoteOffersTable))
-                            && QueryAllPages(m_table, filter, [&] {
-                                   for (int index = m_table.entityCount() - 1; index >= 0; --index) {
-                                       m_table.setEntityIndex(index);
-                                       ++offers;
-                                       double value = 0.0;
-                                       ReadRealProperty(PropertyIndex(m_table), QStringLiteral("totale"), value);
-                                       sum += value;
-                                   }
-                                   return true;
-                               });
-    if (!offersRead)
+    // Every offer (all pages): each row's `totale` by name, checked and summed.
+    if (!QueryTable(QLatin1String(kRemoteOffersTable), filter))
         return false;
-    int users = 0;
-    if (!SelectTable(m_table, kUsersTable)
-        || !QueryAllPages(m_table, filter, [&] {
-               users += m_table.entityCount();
-               return true;
-           }))
+    const int offers = m_table.entityCount();
+    OfferTotalSum sum;
+    for (int index = offers - 1; index >= 0; --index) {
+        m_table.setEntityIndex(index);
+        QByteArray total;
+        if (PropertyIndex(m_table).value(QStringLiteral("totale"), total) && !sum.Add(total)) {
+            m_strLastError = QStringLiteral("Error [%1]: The total \"%2\" of the offer %3 is not a number the statistics can add\n")
+                                 .arg(fcs::storage::StorageError::BadResponse)
+                                 .arg(QString::fromUtf8(total.left(40)), m_table.rowKey());
+            return false;
+        }
+    }
+    const std::optional<int> totalSum = sum.Result();
+    if (!totalSum) {
+        m_strLastError = QStringLiteral("Error [%1]: The sum of the offers' totals (%2) is beyond the range of the result\n")
+                             .arg(fcs::storage::StorageError::BadResponse)
+                             .arg(sum.Sum(), 0, 'g', 15);
+        return false;
+    }
+    if (!QueryTable(kUsersTable, filter))
         return false;
     offerCount = offers;
-    total = int(sum);
-    userCount = users;
+    total = *totalSum;
+    userCount = m_table.entityCount();
     return true;
 }

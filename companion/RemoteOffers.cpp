@@ -92,7 +92,7 @@ bool CLibraryCloudManager::SaveRemoteOffer(const RemoteOfferRecord& record, cons
         m_strLastError = kInvalidKeyText;
         return false;
     }
-    if (!SelectTable(m_table, QLatin1String(kRemoteOffersTable)) || !BeginUpsert(row, InsertRule::AfterAnyGetFailure))
+    if (!SelectTable(m_table, QLatin1String(kRemoteOffersTable)) || !ReadRowForUpsert(row, InsertRule::AfterAnyGetFailure))
         return false;
 
     const QString revision = record.revision.isEmpty() ? QStringLiteral("0") : record.revision;
@@ -124,16 +124,19 @@ bool CLibraryCloudManager::SaveRemoteOffer(const RemoteOfferRecord& record, cons
             failedAdd = m_strLastError;
     }
 
+    // The file first, then the row in one request: a row is never there without its file,
+    // and a save that fails leaves no row of keys alone.
     const QString blobName = row.rowKey;
-    const bool written = UploadBlob(localFilePath, blobName, QStringLiteral("txp") + m_strAppId)
-                         && CheckClient(m_table.updateEntity(), m_table);
-    if (!written) {
+    if (!UploadBlob(localFilePath, blobName, QStringLiteral("txp") + m_strAppId)) {
         if (m_strLastError.isEmpty())   // the upload stops without text when the code is missing
             m_strLastError = ClientErrorText(m_table);
-        if (row.inserted) {
+        return false;
+    }
+    if (!CommitUpsert(row)) {
+        // The file of a new offer goes again; not when the write timed out, as the row may
+        // still land, naming it. An offer that existed keeps its row (and the new file).
+        if (row.state == RowState::Missing && m_table.lastErrorCode() != StorageError::TimedOut)
             m_blob.deleteBlob(blobName);
-            AbandonUpsert(row);
-        }
         return false;
     }
     m_strLastError = failedAdd;
@@ -228,22 +231,16 @@ bool CLibraryCloudManager::SetRemoteOfferOrdered(const QString& rowKey)
 bool CLibraryCloudManager::WriteOfferKeyProperties(const QString& rowKey)
 {
     ClearLastError();
-    if (!SelectTable(m_table, QLatin1String(kRemoteOffersTable)))
+    if (!SelectTable(m_table, QLatin1String(kRemoteOffersTable)) || !CheckClient(m_table.getEntity(m_strAppId, rowKey), m_table))
         return false;
-    m_table.getEntity(m_strAppId, rowKey);
+    // The three properties in one update.
     const QStringView key(rowKey);
     const QString offerIdText = key.size() >= 7 ? rowKey.right(7) : QStringLiteral("0");
-    int code = m_table.addProperty(QStringLiteral("anno"), PropertyType::Int32, Number(LeadingInt(key.mid(9, 4))));
-    CheckClient(code, m_table);
-    code = m_table.addProperty(QStringLiteral("idofferta"), PropertyType::Int32, offerIdText);
-    CheckClient(code, m_table);
-    if (Succeeded())
-        CheckClient(code = m_table.updateEntity(), m_table);
-    code = m_table.addProperty(QStringLiteral("OffertaS"), PropertyType::String, Number(LeadingInt(key.mid(13, 6))));
-    CheckClient(code, m_table);
-    if (Succeeded())
-        CheckClient(code = m_table.updateEntity(), m_table);
-    return code == StorageError::Ok;
+    CheckClient(m_table.addProperty(QStringLiteral("anno"), PropertyType::Int32, Number(LeadingInt(key.mid(9, 4)))), m_table);
+    CheckClient(m_table.addProperty(QStringLiteral("idofferta"), PropertyType::Int32, offerIdText), m_table);
+    CheckClient(m_table.addProperty(QStringLiteral("OffertaS"), PropertyType::String, Number(LeadingInt(key.mid(13, 6)))),
+                m_table);
+    return Succeeded() && CheckClient(m_table.updateEntity(), m_table);
 }
 
 QString CLibraryCloudManager::GetRemoteOfferPdfName(const QString& rowKey)

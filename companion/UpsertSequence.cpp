@@ -1,4 +1,5 @@
-// The upsert sequence that every table writer of the library shares.
+// The upsert sequence that every table writer of the library shares, and the query helpers
+// of the table operations.
 #include "LibraryCloudManager.h"
 
 #include "TableConventions.h"
@@ -6,32 +7,23 @@
 namespace {
 
 namespace StorageError = fcs::storage::StorageError;
-constexpr int kConflict = 409;
+constexpr int kNotFound = 404;
 
 } // namespace
 
-bool CLibraryCloudManager::BeginUpsert(UpsertRow& row, InsertRule rule)
+bool CLibraryCloudManager::ReadRowForUpsert(UpsertRow& row, InsertRule rule)
 {
-    row.inserted = false;
-    if (m_table.getEntity(row.partitionKey, row.rowKey) == StorageError::Ok) {
-        ClearLastError();
+    switch (const int code = m_table.getEntity(row.partitionKey, row.rowKey)) {
+    case StorageError::Ok:
+        row.state = RowState::Found;
         return true;
+    case kNotFound:
+        row.state = RowState::Missing;
+        return true;
+    default:
+        row.state = RowState::Unknown;
+        return rule == InsertRule::AfterAnyGetFailure || CheckClient(code, m_table);
     }
-    m_strLastError = ClientErrorText(m_table);
-    if (rule == InsertRule::OnlyWhenMissing && !m_strLastError.contains(QLatin1String("404 Not Found")))
-        return false;
-    if (m_beforeUpsertInsert)
-        m_beforeUpsertInsert();
-    const int inserted = m_table.insertEntity(row.partitionKey, row.rowKey);
-    if (inserted != StorageError::Ok && inserted != kConflict)
-        return CheckClient(inserted, m_table);
-    row.inserted = inserted == StorageError::Ok;
-    if (!CheckClient(m_table.getEntity(row.partitionKey, row.rowKey), m_table)) {
-        AbandonUpsert(row);
-        return false;
-    }
-    ClearLastError();
-    return true;
 }
 
 bool CLibraryCloudManager::AddUpsertProperty(const QString& name, fcs::storage::PropertyType type,
@@ -47,16 +39,11 @@ bool CLibraryCloudManager::AddUpsertProperty(const QString& name, fcs::storage::
 
 bool CLibraryCloudManager::CommitUpsert(const UpsertRow& row)
 {
-    if (CheckClient(m_table.updateEntity(), m_table))
-        return true;
-    AbandonUpsert(row);
-    return false;
-}
-
-void CLibraryCloudManager::AbandonUpsert(const UpsertRow& row)
-{
-    if (row.inserted)
-        m_table.deleteEntity(row.partitionKey, row.rowKey);
+    if (row.state == RowState::Found)
+        return CheckClient(m_table.updateEntity(), m_table);
+    if (m_beforeUpsertWrite)
+        m_beforeUpsertWrite();
+    return CheckClient(m_table.insertOrMergeEntity(row.partitionKey, row.rowKey), m_table);
 }
 
 bool CLibraryCloudManager::QueryTable(const QString& tableName, const QString& filter)
@@ -71,31 +58,6 @@ bool CLibraryCloudManager::DeleteFoundRows(const QString& filter)
             m_table.deleteEntity(m_table.partitionKey(), m_table.rowKey());
     }
     return RunQuery(m_table, filter) && m_table.entityCount() == 0;
-}
-
-bool CLibraryCloudManager::ForEachPage(MyTable& client, const std::function<bool()>& eachPage)
-{
-    QString usedPartition;   // the continuation that gave the current page
-    QString usedRow;
-    for (;;) {
-        if (!eachPage())
-            return false;
-        const QString nextPartition = client.nextPartitionKey();
-        const QString nextRow = client.nextRowKey();
-        if (nextPartition.isEmpty() && nextRow.isEmpty())
-            return true;
-        if (nextPartition == usedPartition && nextRow == usedRow)
-            return true;   // a continuation that does not move would give the same page again
-        usedPartition = nextPartition;
-        usedRow = nextRow;
-        if (!CheckClient(client.queryEntities(), client))
-            return false;
-    }
-}
-
-bool CLibraryCloudManager::QueryAllPages(MyTable& client, const QString& filter, const std::function<bool()>& eachPage)
-{
-    return RunQuery(client, filter) && ForEachPage(client, eachPage);
 }
 
 int CLibraryCloudManager::QueryApplicationRows(const QString& tableName)

@@ -125,6 +125,8 @@ int CheckUserMessages(const UserMessageCheckContext& context, const QString& age
     if (context.accountName.isEmpty() || context.accessKey.isEmpty())
         return StorageError::NotConfigured;
     TableClient client;
+    client.setStallTimeout(context.stallTimeout);
+    client.shareCallBudget(context.callBudget);
     if (const int code = ConnectClient(client, context); code != StorageError::Ok)
         return code;
 

@@ -12,7 +12,13 @@
 #include "DesktopNotification.h"
 
 #include <QString>
+#include <chrono>
 #include <functional>
+#include <memory>
+
+namespace fcs::storage {
+class CallBudget;
+}
 
 // What the check needs of the library.
 struct UserMessageCheckContext {
@@ -20,6 +26,8 @@ struct UserMessageCheckContext {
     QString accessKey;          // the check sends nothing
     QString tableEndpoint;      // "" for the account's standard endpoint
     int applicationNumber = 0;
+    std::chrono::seconds stallTimeout{15};                    // of the check's table client
+    std::shared_ptr<fcs::storage::CallBudget> callBudget;     // of the caller's call (may be null)
     // Shows a message; true when the notification service took it.
     std::function<bool(const QString& text, const QString& title)> show;
     std::function<void(const QString& line)> log;

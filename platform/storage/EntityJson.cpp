@@ -36,13 +36,43 @@ QByteArray dateTimeText(const QByteArray& text)
     return text.left(dot) + (fraction.isEmpty() ? QByteArray() : '.' + fraction) + 'Z';
 }
 
+// The type an "@odata.type" annotation names; a name the service does not use reads as a
+// string, so its text at least stays readable.
 PropertyType typeFromAnnotation(const std::string& edmType)
 {
-    if (edmType == "Edm.DateTime") return PropertyType::DateTime;
-    if (edmType == "Edm.Double") return PropertyType::Double;
-    if (edmType == "Edm.Int32") return PropertyType::Int32;
-    if (edmType == "Edm.String") return PropertyType::String;
-    return PropertyType::Other;
+    static const std::pair<const char*, PropertyType> types[] = {
+        {"Edm.Binary", PropertyType::Binary}, {"Edm.Boolean", PropertyType::Boolean},
+        {"Edm.DateTime", PropertyType::DateTime}, {"Edm.Double", PropertyType::Double},
+        {"Edm.Guid", PropertyType::Guid}, {"Edm.Int32", PropertyType::Int32},
+        {"Edm.Int64", PropertyType::Int64}, {"Edm.String", PropertyType::String},
+    };
+    for (const auto& [name, type] : types)
+        if (edmType == name)
+            return type;
+    return PropertyType::String;
+}
+
+// The annotation a written value needs; nullptr where the JSON value's own kind tells the
+// service its type (strings, 32-bit integers, Booleans).
+const char* annotationOf(PropertyType type)
+{
+    switch (type) {
+    case PropertyType::Binary: return "Edm.Binary";
+    case PropertyType::DateTime: return "Edm.DateTime";
+    case PropertyType::Double: return "Edm.Double";
+    case PropertyType::Guid: return "Edm.Guid";
+    case PropertyType::Int64: return "Edm.Int64";
+    case PropertyType::Boolean:
+    case PropertyType::Int32:
+    case PropertyType::String: break;
+    }
+    return nullptr;
+}
+
+// The spellings of the doubles that are not numbers, as the service writes them in JSON.
+bool isSpecialDouble(const QByteArray& text)
+{
+    return text == "NaN" || text == "Infinity" || text == "-Infinity";
 }
 
 std::optional<TableProperty> propertyFrom(const std::string& name, const Json& value, const Json& object)
@@ -57,14 +87,14 @@ std::optional<TableProperty> propertyFrom(const std::string& name, const Json& v
         if (property.type == PropertyType::DateTime)
             property.value = dateTimeText(property.value);
     } else if (value.is_boolean()) {
-        property.type = PropertyType::Other;
+        property.type = PropertyType::Boolean;
         property.value = value.get<bool>() ? "true" : "false";
     } else if (value.is_number_integer() || value.is_number_unsigned()) {
         property.value = QByteArray::fromStdString(value.dump());
         const bool fitsInt32 = value.is_number_integer() && value.get<long long>() >= INT_MIN
             && value.get<long long>() <= INT_MAX;
         property.type = annotated ? typeFromAnnotation(annotation->get<std::string>())
-                                  : (fitsInt32 ? PropertyType::Int32 : PropertyType::Other);
+                                  : (fitsInt32 ? PropertyType::Int32 : PropertyType::Int64);
     } else if (value.is_number_float()) {
         property.value = doubleText(value.get<double>());
         property.type = annotated ? typeFromAnnotation(annotation->get<std::string>()) : PropertyType::Double;
@@ -162,23 +192,25 @@ QByteArray entityBody(const QString& partitionKey, const QString& rowKey,
         body["RowKey"] = rowKey.toStdString();
     for (const TableProperty& property : properties) {
         const std::string name = property.name.toStdString();
-        const std::string text = property.value.toStdString();
         switch (property.type) {
-        case PropertyType::DateTime:
-            body[name] = text;
-            body[name + "@odata.type"] = "Edm.DateTime";
+        case PropertyType::Boolean:
+            body[name] = property.value == "true";
             break;
         case PropertyType::Double:
-            body[name] = parsed<double>(property.value);
-            body[name + "@odata.type"] = "Edm.Double";
+            if (isSpecialDouble(property.value))
+                body[name] = property.value.toStdString();
+            else
+                body[name] = parsed<double>(property.value);
             break;
         case PropertyType::Int32:
             body[name] = parsed<int>(property.value);
             break;
         default:
-            body[name] = text;
+            body[name] = property.value.toStdString();
             break;
         }
+        if (const char* annotation = annotationOf(property.type))
+            body[name + "@odata.type"] = annotation;
     }
     return QByteArray::fromStdString(body.dump());
 }
@@ -186,26 +218,42 @@ QByteArray entityBody(const QString& partitionKey, const QString& rowKey,
 std::optional<QByteArray> normalisedValue(PropertyType type, const QByteArray& utf8Text)
 {
     const QByteArray text = type == PropertyType::String ? utf8Text : utf8Text.trimmed();
+    const char* begin = text.constData() + (text.startsWith('+') ? 1 : 0);
+    const char* end = text.constData() + text.size();
+    // The whole text (after an optional "+") as a number of the type.
+    const auto whole = [&](auto& value) {
+        const auto result = std::from_chars(begin, end, value);
+        return !text.isEmpty() && result.ec == std::errc() && result.ptr == end;
+    };
     switch (type) {
     case PropertyType::String:
         return text;
     case PropertyType::Int32: {
         int value = 0;
-        const char* begin = text.constData() + (text.startsWith('+') ? 1 : 0);
-        const char* end = text.constData() + text.size();
-        const auto result = std::from_chars(begin, end, value);
-        if (text.isEmpty() || result.ec != std::errc() || result.ptr != end)
-            return std::nullopt;
-        return QByteArray::number(value);
+        return whole(value) ? std::optional(QByteArray::number(value)) : std::nullopt;
+    }
+    case PropertyType::Int64: {
+        qint64 value = 0;
+        return whole(value) ? std::optional(QByteArray::number(value)) : std::nullopt;
     }
     case PropertyType::Double: {
+        if (isSpecialDouble(text))
+            return text;
         double value = 0;
-        const char* begin = text.constData() + (text.startsWith('+') ? 1 : 0);
-        const char* end = text.constData() + text.size();
-        const auto result = std::from_chars(begin, end, value);
-        if (text.isEmpty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value))
-            return std::nullopt;
-        return doubleText(value);
+        return whole(value) && std::isfinite(value) ? std::optional(doubleText(value)) : std::nullopt;
+    }
+    case PropertyType::Boolean: {
+        const QByteArray lower = text.toLower();
+        return lower == "true" || lower == "false" ? std::optional(lower) : std::nullopt;
+    }
+    case PropertyType::Guid: {
+        static const QRegularExpression form(
+            QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
+        return form.match(QString::fromLatin1(text)).hasMatch() ? std::optional(text) : std::nullopt;
+    }
+    case PropertyType::Binary: {
+        const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
+        return decoded && text.size() % 4 == 0 ? std::optional(text) : std::nullopt;
     }
     case PropertyType::DateTime: {
         static const QRegularExpression form(
@@ -216,8 +264,6 @@ std::optional<QByteArray> normalisedValue(PropertyType type, const QByteArray& u
             return std::nullopt;
         return dateTimeText(text);
     }
-    case PropertyType::Other:
-        break;
     }
     return std::nullopt;
 }

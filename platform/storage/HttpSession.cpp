@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <curl/curl.h>
+#include <linux/sockios.h>
 #include <mutex>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 namespace fcs::storage {
 
@@ -26,6 +29,74 @@ size_t collectHeader(char* data, size_t size, size_t count, void* target)
         response->headers[line.left(colon).trimmed().toLower()] = line.mid(colon + 1).trimmed();
     }
     return size * count;
+}
+
+// Watches a transfer for the stall time-out: the time since a byte last moved, either way,
+// from the moment the request goes out (connecting has its own time-out). A byte moves when
+// curl reads or writes one, or when the socket's send queue shrinks: a body written into the
+// queue at once still moves while the link takes it away slowly. (curl's own low-speed check
+// averages the speed over several seconds, so after a quick request body it would cut a
+// transfer that stands still some seconds late.)
+struct StallWatch {
+    CURL* curl;
+    const int& socket;      // of the session's connection; -1 when unknown
+    std::chrono::steady_clock::duration stallTimeout;
+    bool sending = false;   // connected: the request goes out
+    std::chrono::steady_clock::time_point lastMoved = {};
+    curl_off_t received = 0;
+    curl_off_t sent = 0;
+    int queued = -1;        // bytes in the socket's send queue
+    bool stalled = false;
+};
+
+// The bytes waiting in the send queue of the socket; -1 when unknown.
+int queuedBytes(int socket)
+{
+    int queued = -1;
+    if (socket < 0 || ::ioctl(socket, SIOCOUTQ, &queued) != 0)
+        return -1;
+    return queued;
+}
+
+int watchProgress(void* target, curl_off_t, curl_off_t received, curl_off_t, curl_off_t sent)
+{
+    auto* watch = static_cast<StallWatch*>(target);
+    const auto now = std::chrono::steady_clock::now();
+    if (!watch->sending) {
+        curl_off_t connected = 0;
+        if (curl_easy_getinfo(watch->curl, CURLINFO_PRETRANSFER_TIME_T, &connected) != CURLE_OK || connected <= 0)
+            return 0;
+        watch->sending = true;
+        watch->lastMoved = now;
+    }
+    const int queued = queuedBytes(watch->socket);
+    if (received != watch->received || sent != watch->sent || queued != watch->queued) {
+        watch->received = received;
+        watch->sent = sent;
+        watch->queued = queued;
+        watch->lastMoved = now;
+    } else if (now - watch->lastMoved >= watch->stallTimeout) {
+        watch->stalled = true;
+        return 1;   // ends the transfer
+    }
+    return 0;
+}
+
+// The socket of the session's connection (`target`: the session's int), as libcurl opens
+// and closes it.
+int socketOpened(void* target, curl_socket_t socket, curlsocktype purpose)
+{
+    if (purpose == CURLSOCKTYPE_IPCXN)
+        *static_cast<int*>(target) = socket;
+    return CURL_SOCKOPT_OK;
+}
+
+int socketClosed(void* target, curl_socket_t socket)
+{
+    int& known = *static_cast<int*>(target);
+    if (known == socket)
+        known = -1;
+    return ::close(socket);
 }
 
 void initialiseCurlOnce()
@@ -89,11 +160,19 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_NOPROXY, "localhost,127.0.0.0/8,::1");   // loopback stays on this computer
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    // One connection at a time, whose socket the stall watch looks at.
+    curl_easy_setopt(curl, CURLOPT_MAXCONNECTS, 1L);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTFUNCTION, socketOpened);
+    curl_easy_setopt(curl, CURLOPT_SOCKOPTDATA, &m_socket);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETFUNCTION, socketClosed);
+    curl_easy_setopt(curl, CURLOPT_CLOSESOCKETDATA, &m_socket);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, timeLeftMs);
-    // Cut only a transfer that stands still: less than one byte a second, either way, for
+    // Cut only a transfer that stands still: no byte moved, either way, for
     // the stall time-out. A long transfer that keeps moving is not cut.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_stallTimeout.count()));
+    StallWatch watch{curl, m_socket, m_stallTimeout};
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, watchProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &watch);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectHeader);
@@ -127,10 +206,12 @@ int HttpSession::perform(const HttpRequest& request, HttpResponse& response, QSt
     // The handle keeps no pointer to this call's buffers for the next one.
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, nullptr);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 1L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, nullptr);
 
     if (result != CURLE_OK) {
         const QString detail = QString::fromUtf8(errorBuffer[0] ? errorBuffer : curl_easy_strerror(result));
-        if (result == CURLE_OPERATION_TIMEDOUT) {
+        if (result == CURLE_OPERATION_TIMEDOUT || (result == CURLE_ABORTED_BY_CALLBACK && watch.stalled)) {
             errorText = QStringLiteral("The storage service did not answer in time (%1 ms to connect, %2 s without "
                                        "progress%3): %4")
                             .arg(connectTimeoutMs)

@@ -2,7 +2,8 @@
 // One HTTP connection to a storage service over libcurl: synchronous requests, no
 // redirects, HTTP and HTTPS only, certificates verified. Time-outs: 3 s to connect; a
 // transfer that moves no byte for the stall time-out (15 s unless set) is cut, however long
-// it runs while it moves; and a request must be done by its deadline, when it has one.
+// it runs while it moves (a byte moves when it is read, written, or leaves the socket's send
+// queue); and a request must be done by its deadline, when it has one.
 #include <QByteArray>
 #include <QString>
 #include <chrono>
@@ -54,6 +55,7 @@ public:
 private:
     void* m_curl = nullptr;
     std::chrono::seconds m_stallTimeout = DefaultStallTimeout;
+    int m_socket = -1;   // of the session's one connection, for the stall watch
 };
 
 } // namespace fcs::storage

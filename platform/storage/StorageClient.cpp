@@ -1,5 +1,6 @@
 #include "StorageClient.h"
 
+#include "CallBudget.h"
 #include "HttpSession.h"
 #include "HttpStatus.h"
 #include "ServiceEndpoint.h"
@@ -97,6 +98,18 @@ int StorageClient::setEndpoint(const QString& baseUrl)
     return succeed();
 }
 
+void StorageClient::useAccountOf(const StorageClient& other)
+{
+    if (&other == this)
+        return;
+    wipe(m_key);
+    m_key = other.m_key;
+    m_key.detach();   // a copy of its own, wiped with this client
+    m_accountName = other.m_accountName;
+    m_endpoint = other.m_endpoint;
+    m_useHttps = other.m_useHttps;
+}
+
 int StorageClient::setUseHttps(bool on)
 {
     m_useHttps = on;
@@ -128,6 +141,11 @@ void StorageClient::setDeadline(std::optional<std::chrono::steady_clock::time_po
 void StorageClient::setStallTimeout(std::chrono::seconds timeout)
 {
     m_http->setStallTimeout(timeout);
+}
+
+std::chrono::seconds StorageClient::stallTimeout() const
+{
+    return m_http->stallTimeout();
 }
 
 std::chrono::steady_clock::time_point StorageClient::deadlineFromNow() const
@@ -210,9 +228,13 @@ int StorageClient::send(const StorageRequest& request, HttpResponse& response)
     http.hasBody = request.hasBody;
 
     QString transportError;
-    const auto deadline = m_operationDeadline ? *m_operationDeadline : deadlineFromNow();
+    auto deadline = m_operationDeadline ? *m_operationDeadline : deadlineFromNow();
+    if (m_callBudget && m_callBudget->limit())
+        deadline = std::min(deadline, *m_callBudget->limit());
     const int transport = m_http->perform(http, response, transportError, deadline);
     wipe(http.headers.back().second);
+    if (transport == StorageError::TimedOut && m_callBudget)
+        m_callBudget->timedOut(HttpSession::ConnectTimeout, m_http->stallTimeout());
     if (transport != StorageError::Ok)
         return fail(transport, transportError);
     if (response.status >= 200 && response.status < 300)

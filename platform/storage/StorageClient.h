@@ -21,6 +21,10 @@
 // time-out (5 minutes unless set), and by the owner's deadline when one is set; a request
 // then gets only the time left, and none is sent once it is over (TimedOut).
 //
+// A call of the owner (several requests, maybe on several clients) may share a CallBudget:
+// once one of its requests timed out, the call's later requests get only what is left of one
+// connect and one stall time-out from the call's start (CallBudget.h).
+//
 // Paging: a listing that goes over several pages (the table listing, the pages of a query)
 // stops with BadResponse when the service gives a continuation it gave before in the same
 // listing, or when it would need more than kMaxPages pages: a service that repeats its
@@ -39,6 +43,7 @@
 
 namespace fcs::storage {
 
+class CallBudget;
 class HttpSession;
 struct HttpResponse;
 struct StorageRequest;
@@ -64,6 +69,10 @@ public:
     // (InvalidArgument) otherwise.
     int setEndpoint(const QString& baseUrl);
     QString endpoint() const { return m_endpoint; }
+
+    // The account (name and key), endpoint and HTTPS setting of `other`, a client of the same
+    // service, so that this client works on the same account beside it.
+    void useAccountOf(const StorageClient& other);
 
     // The HTTPS on/off setting (table setting 53, blob setting 72); on by default.
     int setUseHttps(bool on);
@@ -92,6 +101,11 @@ public:
     // How long a request's transfer may move no byte before it is cut (whole seconds, at
     // least 1; 15 s by default).
     void setStallTimeout(std::chrono::seconds timeout);
+    std::chrono::seconds stallTimeout() const;
+
+    // The budget of the owner's calls that this client's requests count against (null:
+    // none). The owner begins it at each call.
+    void shareCallBudget(std::shared_ptr<CallBudget> budget) { m_callBudget = std::move(budget); }
 
     // The most pages one listing may take.
     static constexpr int kMaxPages = 1000;
@@ -144,6 +158,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> m_deadline;            // the owner's
     std::chrono::milliseconds m_operationTimeout = kDefaultOperationTimeout;
     std::optional<std::chrono::steady_clock::time_point> m_operationDeadline;   // while an Operation lives
+    std::shared_ptr<CallBudget> m_callBudget;
     int m_lastErrorCode = 0;
     QString m_lastErrorText;
     std::unique_ptr<HttpSession> m_http;

@@ -12,7 +12,7 @@ namespace fcs::storage {
 enum class TableSetting : int {
     AccessKey = 1,          // write  setAccessKey(key)               base64 account key
     AccountName = 2,        // write  setAccountName(name)
-    EntityCount = 4,        // read   entityCount()                   entities of the last result (one page)
+    EntityCount = 4,        // read   entityCount()                   entities of the last result
     EntityIndex = 6,        // write  setEntityIndex(i)               current entity within that result
     PartitionKey = 8,       // read   partitionKey()                  of the current entity
     PropertyCount = 9,      // read   propertyCount()                 of the current entity
@@ -31,20 +31,28 @@ enum class TableOperation : int {
     Configure = 3,          // configure("QueryString=$filter=...")  filter of the next query
     DeleteEntity = 5,       // deleteEntity(partitionKey, rowKey)
     GetEntity = 8,          // getEntity(partitionKey, rowKey)       becomes the current entity
-    InsertEntity = 9,       // insertEntity(partitionKey, rowKey)    an entity with no properties
+    InsertEntity = 9,       // insertEntity(partitionKey, rowKey)    an entity with the added properties
     QueryEntities = 11,     // queryEntities()                       one page, entity 0 current
     ListTables = 12,        // listTables()                          onTableListed(name) per table
     Reset = 14,             // reset()                               forget the account and all state
     UpdateEntity = 16,      // updateEntity()                        merge the added properties
+    InsertOrMergeEntity = 17, // insertOrMergeEntity(partitionKey, rowKey)  the entity made or merged
+                            //                                        with the added properties
+    QueryAllEntities = 18,  // queryAllEntities()                     every page, entity 0 current
 };
 
-// Type codes of TableOperation::AddProperty, and of propertyType(i).
+// Type codes of TableOperation::AddProperty, and of propertyType(i): every property type of
+// the table service, each with the value text the client reads and writes. A property read
+// is written back with its own type code and value text unchanged.
 enum class PropertyType : int {
-    Other = 0,              // read only: any other type of the table service (Boolean, Int64,
-                            // Guid, Binary), read as its text
-    DateTime = 2,           // "%04d-%02d-%02dT%02d:%02d:%02dZ" (UTC)
-    Double = 3,             // decimal number, C locale ("12.5")
+    Binary = 0,             // the bytes in base64, as the service gives them ("AAEC/w==")
+    Boolean = 1,            // "true" or "false"
+    DateTime = 2,           // "%04d-%02d-%02dT%02d:%02d:%02dZ" (UTC), or with a fraction of
+                            // a second as the service keeps it ("...:05.1234567Z")
+    Double = 3,             // decimal number, C locale ("12.5"), or "NaN", "Infinity", "-Infinity"
+    Guid = 4,               // "xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx", hexadecimal digits
     Int32 = 5,              // decimal 32-bit signed integer ("-7")
+    Int64 = 6,              // decimal 64-bit signed integer ("-9007199254740993")
     String = 7,             // any text
 };
 

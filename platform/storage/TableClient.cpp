@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
+#include <iterator>
 
 namespace fcs::storage {
 
@@ -86,6 +87,7 @@ int TableClient::setTableName(const QString& name)
                                    "3 to 63 in all: %1").arg(name));
     m_tableName = name;
     clearContinuation();
+    m_pending.clear();
     return succeed();
 }
 
@@ -159,10 +161,9 @@ int TableClient::addProperty(const QString& name, int typeCode, const QByteArray
     if (!validName.match(name).hasMatch() || name == QLatin1String("PartitionKey")
         || name == QLatin1String("RowKey") || name == QLatin1String("Timestamp"))
         return fail(StorageError::InvalidArgument, QStringLiteral("Not a property name that can be written: %1").arg(name));
-    const auto type = static_cast<PropertyType>(typeCode);
-    if (type != PropertyType::DateTime && type != PropertyType::Double && type != PropertyType::Int32
-        && type != PropertyType::String)
+    if (typeCode < int(PropertyType::Binary) || typeCode > int(PropertyType::String))
         return fail(StorageError::InvalidArgument, QStringLiteral("Unknown type code %1 for property %2").arg(typeCode).arg(name));
+    const auto type = static_cast<PropertyType>(typeCode);
     if (!isValidUtf8(utf8Value))
         return fail(StorageError::InvalidArgument, QStringLiteral("The value of property %1 is not valid UTF-8").arg(name));
     const auto value = normalisedValue(type, utf8Value);
@@ -223,15 +224,29 @@ int TableClient::getEntity(const QString& partitionKey, const QString& rowKey)
 
 int TableClient::insertEntity(const QString& partitionKey, const QString& rowKey)
 {
+    return writeWithAddedProperties(tableRequest("POST", '/' + m_tableName.toUtf8()), partitionKey, rowKey, true);
+}
+
+int TableClient::insertOrMergeEntity(const QString& partitionKey, const QString& rowKey)
+{
+    // A merge without If-Match: the service makes the entity when it is missing.
+    return writeWithAddedProperties(tableRequest("MERGE", entityPath(partitionKey, rowKey)), partitionKey, rowKey,
+                                    false);
+}
+
+int TableClient::writeWithAddedProperties(StorageRequest request, const QString& partitionKey, const QString& rowKey,
+                                          bool keysInBody)
+{
     if (const int code = checkTableAndKeys(partitionKey, rowKey); code != StorageError::Ok)
         return code;
+    std::vector<TableProperty> properties = std::move(m_pending);
     replaceResult({});
-    StorageRequest request = tableRequest("POST", '/' + m_tableName.toUtf8());
-    setJsonBody(request, entityBody(partitionKey, rowKey, {}));
+    setJsonBody(request, keysInBody ? entityBody(partitionKey, rowKey, properties)
+                                    : entityBody(QString(), QString(), properties));
     HttpResponse response;
     if (const int code = send(request, response); code != StorageError::Ok)
         return code;
-    replaceResult({TableEntity{partitionKey, rowKey, {}, true, response.header("etag")}});
+    replaceResult({TableEntity{partitionKey, rowKey, std::move(properties), true, response.header("etag")}});
     return succeed();
 }
 
@@ -267,6 +282,23 @@ int TableClient::queryEntities()
     replaceResult(std::move(*entities));
     m_nextPartitionKey = QString::fromUtf8(nextPartitionKey);
     m_nextRowKey = QString::fromUtf8(nextRowKey);
+    return succeed();
+}
+
+int TableClient::queryAllEntities()
+{
+    if (const int code = requireTable(); code != StorageError::Ok)
+        return code;
+    Operation operation(*this);
+    clearContinuation();   // from the first page
+    std::vector<TableEntity> all;
+    do {
+        // A page may be short, or empty, while more follow: only the continuation tells.
+        if (const int code = queryEntities(); code != StorageError::Ok)
+            return code;
+        std::move(m_entities.begin(), m_entities.end(), std::back_inserter(all));
+    } while (!m_nextPartitionKey.isEmpty() || !m_nextRowKey.isEmpty());
+    replaceResult(std::move(all));
     return succeed();
 }
 

@@ -9,15 +9,20 @@
 //   - the properties added since (addProperty), written by updateEntity();
 //   - the filter of the next query (configure) and the continuation of the last query.
 //
-// Paging: queryEntities() returns one page (the service gives at most 1000 entities). When
-// the page was not the last, nextPartitionKey()/nextRowKey() are not empty, and the next
-// queryEntities() on the same table and filter returns the following page. After the last
-// page both are empty and the next query starts again at the first page. Changing the
-// table or the filter, and every other operation that replaces the result (get, insert),
-// clears the continuation. The pages from a first page on are one listing: it fails
-// (BadResponse, empty result, no continuation) when the service repeats a continuation or
-// the listing would go past kMaxPages pages. listTables() reads all its pages in one call,
-// under the same two limits.
+// Paging: queryEntities() returns one page (the service gives at most 1000 entities, and
+// may end a page early, even empty, while more follow). When the page was not the last,
+// nextPartitionKey()/nextRowKey() are not empty, and the next queryEntities() on the same
+// table and filter returns the following page. After the last page both are empty and the
+// next query starts again at the first page. Changing the table or the filter, and every
+// other operation that replaces the result (get, insert), clears the continuation. The pages
+// from a first page on are one listing: it fails (BadResponse, empty result, no
+// continuation) when the service repeats a continuation or the listing would go past
+// kMaxPages pages. queryAllEntities() reads every page of the query in one call, and
+// listTables() every page of the table listing, under the same two limits.
+//
+// Writes: insertEntity() and insertOrMergeEntity() send the entity with its added
+// properties in one request, so a write that fails or times out never leaves an entity
+// with its keys alone: the service has either the whole entity or nothing of the write.
 //
 // Keys and values: any text (blanks, quotes, non-ASCII) travels safely: keys are quoted as
 // OData literals and percent-encoded in URLs, values travel as JSON strings in UTF-8.
@@ -33,6 +38,8 @@
 #include <vector>
 
 namespace fcs::storage {
+
+struct StorageRequest;
 
 // One property of an entity as the client holds it: the value as text (UTF-8 bytes) with
 // its type. Numbers and dates use the forms of PropertyType.
@@ -57,11 +64,13 @@ public:
 
     // ---- settings -------------------------------------------------------------------
     // 47: table of the following operations: a letter, then letters and digits, 3 to 63 in
-    // all (InvalidArgument otherwise). Clears the continuation.
+    // all (InvalidArgument otherwise). Clears the continuation and the properties added for
+    // a write.
     int setTableName(const QString& name);
     QString tableName() const { return m_tableName; }
 
-    // 4: entities in the last result; 0 after a failed get or query.
+    // 4: entities in the last result (one page, or every page of queryAllEntities()); 0
+    // after a failed get or query.
     int entityCount() const { return int(m_entities.size()); }
     // 6: makes entity i of the last result current (InvalidArgument when out of range).
     // Properties added and not yet written are dropped.
@@ -91,10 +100,11 @@ public:
     // 53 is StorageClient::setUseHttps / useHttps.
 
     // ---- operations -----------------------------------------------------------------
-    // 2: sets a property on the entity the next updateEntity() writes. The value text must
-    // fit the type (DateTime "2021-03-10T00:00:00Z", Double "12.50", Int32 "-7"); only the
-    // four writable type codes are accepted. Adding a name twice keeps the last value.
-    // The UTF-8 form must be valid UTF-8.
+    // 2: sets a property on the entity the next write (insert, insert-or-merge, update)
+    // writes. The value text must fit the type (PropertyType: DateTime
+    // "2021-03-10T00:00:00Z", Double "12.50" or "NaN", Int32 "-7", Boolean "true", ...); a
+    // property read is written back with its type and value as read. Adding a name twice
+    // keeps the last value. The UTF-8 form must be valid UTF-8.
     int addProperty(const QString& name, PropertyType type, const QString& value);
     int addProperty(const QString& name, int typeCode, const QByteArray& utf8Value);
 
@@ -113,11 +123,21 @@ public:
     // 8: reads the entity; it becomes the only entity of the result, current. When it is
     // missing the result is empty and lastErrorText() holds "404 Not Found".
     int getEntity(const QString& partitionKey, const QString& rowKey);
-    // 9: creates an entity with no properties; it becomes the only, current entity.
-    // An existing entity is a failure ("409 Conflict").
+    // 9: creates the entity with the properties added since (none: an entity with no
+    // properties), in one request; it becomes the only, current entity. An existing entity
+    // is a failure ("409 Conflict"). The write takes the added properties, also when it fails.
     int insertEntity(const QString& partitionKey, const QString& rowKey);
+    // 17: writes the added properties into the entity, making it when it is missing (merge:
+    // properties it has and that were not added keep their values), in one request,
+    // whatever its version. It becomes the only, current entity, holding the properties
+    // written. The write takes the added properties, also when it fails.
+    int insertOrMergeEntity(const QString& partitionKey, const QString& rowKey);
     // 11: runs the configured filter on the current table: one page, entity 0 current.
     int queryEntities();
+    // 18: runs the configured filter on the current table through every page, from the
+    // first: all entities in the result, entity 0 current, no continuation left. Fails
+    // (empty result) when a page fails, and as a listing that must stop (above).
+    int queryAllEntities();
     // 12: lists every table of the account, all pages; onTableListed() once per table.
     int listTables();
     // 14: forgets the account, table, result, added properties, filter and continuation, so
@@ -159,6 +179,10 @@ private:
     // Ends a listing that must stop (PageWalk::Next::Repeated or TooManyPages) as a failure.
     int stopListing(PageWalk::Next why, const QString& listing);
     int mergeCurrent(const QByteArray& ifMatch);
+    // Sends the added properties (with the keys in the body, or in the request's path) in
+    // `request`; on success the entity written is the only, current entity.
+    int writeWithAddedProperties(StorageRequest request, const QString& partitionKey, const QString& rowKey,
+                                 bool keysInBody);
 
     QString m_tableName;
     std::vector<TableEntity> m_entities;

@@ -15,7 +15,9 @@ if(NOT c_names STREQUAL "DecryptFile1;EncryptFile1;InitC")
   message(FATAL_ERROR "exported besides the public class: ${c_names}")
 endif()
 foreach(member "BrumoKey::CloudManager::Library()" "BrumoKey::CloudManager::StartCloud("
-               "BrumoKey::CloudManager::UploadLog(" "BrumoKey::CloudManager::LastError")
+               "BrumoKey::CloudManager::UploadLog(" "BrumoKey::CloudManager::LastError"
+               "BrumoKey::CloudManager::SaveRemoteOffer(" "BrumoKey::CloudManager::GetRemoteOfferStatistics("
+               "BrumoKey::CloudManager::ListBranches(" "BrumoKey::CloudManager::ReadMessageAt(")
   string(FIND "${members}" "${member}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the public class lacks ${member}")

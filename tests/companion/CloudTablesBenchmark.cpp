@@ -1,7 +1,7 @@
 // The library's table queries against the storage emulator (scripts/storage-emulator start
 // prints the environment it needs), each beside what the storage client alone takes:
 //   statistics over 2,000 offers (two pages) and 1,200 users  vs  the same paged queries;
-//   reading 1,000 offers of a search page with ReadRemoteOfferAt  vs  the search's query;
+//   a search over 2,000 offers (every page), and reading them all with ReadRemoteOfferAt;
 //   the list of 300 branches  vs  the same query and 300 reads by key.
 // A program, not a test: run build/bin/cloud_tables_benchmark.
 #include "CloudConfigFiles.h"
@@ -114,23 +114,23 @@ void StatisticsQueriesAlone(benchmark::State& state)
     }
 }
 
-void SearchPageQuery(benchmark::State& state)
+void SearchQuery(benchmark::State& state)
 {
     Fixture& f = Shared();
     for (auto _ : state) {
-        if (f.cloud().SearchRemoteOffers("BM12", 1, -1, false, 0, QString(), QString(), 1) != 1000)
+        if (f.cloud().SearchRemoteOffers("BM12", 1, -1, false, 0, QString(), QString(), 1) != kOffers)
             state.SkipWithError("search failed");
     }
 }
 
-void ReadSearchPageAtIndex(benchmark::State& state)
+void ReadSearchResultAtIndex(benchmark::State& state)
 {
     Fixture& f = Shared();
-    if (f.cloud().SearchRemoteOffers("BM12", 1, -1, false, 0, QString(), QString(), 1) != 1000)
+    if (f.cloud().SearchRemoteOffers("BM12", 1, -1, false, 0, QString(), QString(), 1) != kOffers)
         state.SkipWithError("search failed");
     RemoteOfferRecord record;
     for (auto _ : state) {
-        for (int n = 0; n < 1000; ++n)
+        for (int n = 0; n < kOffers; ++n)
             f.cloud().ReadRemoteOfferAt(n, record);
         benchmark::DoNotOptimize(record);
     }
@@ -164,8 +164,8 @@ void BranchQueryAndReadsAlone(benchmark::State& state)
 
 BENCHMARK(Statistics)->Unit(benchmark::kMillisecond);
 BENCHMARK(StatisticsQueriesAlone)->Unit(benchmark::kMillisecond);
-BENCHMARK(SearchPageQuery)->Unit(benchmark::kMillisecond);
-BENCHMARK(ReadSearchPageAtIndex)->Unit(benchmark::kMillisecond);
+BENCHMARK(SearchQuery)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadSearchResultAtIndex)->Unit(benchmark::kMillisecond);
 BENCHMARK(BranchList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BranchQueryAndReadsAlone)->Unit(benchmark::kMillisecond);
 

@@ -4,9 +4,11 @@
 #include "LibraryEmulatorFixture.h"
 #include "LibraryLog.h"
 #include "MyTable.h"
+#include "TcpRelay.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <thread>
 
 using namespace fcs::test;
 
@@ -142,6 +144,62 @@ TEST_F(LibraryCloudTest, LogUploadAfterEachLine)
     const QString uploaded = QString::fromUtf8(blobs->read("log", "brumo-user7.log", workspace.filePath("check.log")));
     EXPECT_TRUE(QRegularExpression("^0\tINIT CLOUD\r\n\\d+\tINIT CLOUD\r\n$").match(uploaded).hasMatch())
         << uploaded.toStdString();
+}
+
+// An upload that fails keeps its lines for the next one; the uploads go through the log's
+// own client, so the manager's last-error text and blob container stay as they were.
+TEST_F(LibraryCloudTest, ALogUploadThatFailsKeepsItsLinesAndTheManagersState)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    Load("[BrumoKey]\nLogOn=1\nLogUpload=1\nLogBlobName=kept-lines.log\n");
+    InitFrom("azure.cfg");   // logged before the start: no offers table yet, the line waits
+    ASSERT_EQ(cloud().m_blob.setContainer("txp00148"), 0);
+    cloud().m_strLastError = "the caller's outcome";
+
+    ASSERT_EQ(cloud().m_blob.setAccessKey(QByteArray(64, 'A').toBase64()), 0);   // the service refuses
+    WriteLibraryLog("refused");
+    EXPECT_FALSE(QFile::exists(kLibraryLogFileName));
+    EXPECT_TRUE(ReadAll(kLibraryLogUploadFileName).endsWith("\trefused\r\n"));
+
+    ASSERT_EQ(cloud().m_blob.setAccessKey(kEmulatorKey), 0);
+    WriteLibraryLog("accepted");
+    EXPECT_FALSE(QFile::exists(kLibraryLogFileName));
+    EXPECT_FALSE(QFile::exists(kLibraryLogUploadFileName));
+    const QString uploaded = QString::fromUtf8(blobs->read("log", "kept-lines.log", workspace.filePath("check.log")));
+    EXPECT_TRUE(QRegularExpression("^0\tINIT CLOUD\r\n\\d+\trefused\r\n\\d+\taccepted\r\n$").match(uploaded).hasMatch())
+        << uploaded.toStdString();
+    EXPECT_EQ(cloud().m_strLastError, "the caller's outcome");
+    EXPECT_EQ(cloud().m_blob.container(), "txp00148");
+}
+
+// A line written by another thread while an upload is under way goes up with the next
+// upload: the upload sends the lines it took, and the new line waits in a new file.
+TEST_F(LibraryCloudTest, ALineWrittenDuringAnUploadIsNotLost)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    TcpRelay relay(endpoints.blob);
+    WriteProgramProfile(workspace, "[BrumoKey]\nLogOn=1\nLogUpload=1\nLogBlobName=during.log\n");
+    library = std::make_unique<CProject1>(LibraryEndpoints{endpoints.table, relay.endpoint()});
+    InitFrom("azure.cfg");
+
+    relay.holdAt("PUT /devstoreaccount1/log/");
+    std::thread first([] { WriteLibraryLog("first"); });
+    ASSERT_TRUE(relay.waitUntilHeld(std::chrono::seconds(5)));
+    std::thread during([] { WriteLibraryLog("during"); });
+    for (int wait = 0; wait < 50 && !ReadAll(kLibraryLogFileName).contains("during"); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_TRUE(ReadAll(kLibraryLogFileName).contains("\tduring\r\n"));
+    relay.release();
+    first.join();
+    during.join();
+
+    EXPECT_FALSE(QFile::exists(kLibraryLogFileName));
+    EXPECT_FALSE(QFile::exists(kLibraryLogUploadFileName));
+    const QByteArray last = blobs->read("log", "during.log", workspace.filePath("check.log"));
+    EXPECT_TRUE(last.endsWith("\tduring\r\n")) << last.toStdString();
+    EXPECT_FALSE(last.contains("first")) << "the first upload's lines went up with it";
 }
 
 // Neither the log, nor any last-error text, nor the uploaded log holds the pass phrase, the

@@ -175,8 +175,9 @@ TEST_F(LibraryContextTest, UploadWithoutLoggingDoesNothing)
 TEST_F(LibraryContextTest, FailedUploadKeepsEveryLine)
 {
     Load("[BrumoKey]\nLogOn=1\nLogUpload=1\nLogBlobName=brumo.log\n");
+    library->Cloud().m_strLastError = "the caller's outcome";
     WriteLibraryLog("first");
     WriteLibraryLog("second");
     EXPECT_TRUE(QRegularExpression("^0\tfirst\r\n\\d+\tsecond\r\n$").match(QString::fromUtf8(Log())).hasMatch());
-    EXPECT_EQ(library->Cloud().m_strLastError, "no Table");
+    EXPECT_EQ(library->Cloud().m_strLastError, "the caller's outcome");   // the log's upload keeps out of it
 }

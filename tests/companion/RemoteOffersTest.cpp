@@ -9,6 +9,8 @@
 #include <QSet>
 #include <gtest/gtest.h>
 #include <map>
+#include <utility>
+#include <vector>
 #include <optional>
 
 using namespace fcs::test;
@@ -338,21 +340,31 @@ TEST_F(RemoteOffersTest, SearchByEachKindOfKeyRangeAndText)
     }
 }
 
-TEST_F(RemoteOffersTest, StatisticsOverEveryPage)
+// More than one page of offers: the count, the search and the statistics see all of them, and
+// every one is read at its index.
+TEST_F(RemoteOffersTest, CountSearchAndStatisticsOverEveryPage)
 {
     const QDateTime from = QDateTime::currentDateTime().addSecs(-3600);
-    for (int n = 0; n < 1300; ++n)
-        PutRow(kRemoteOffersTable, QString::asprintf("ST120000120210%06d0000001", n),
-               {{"totale", PropertyType::Double, n < 2 ? "10.6" : "1"}});
+    constexpr int kOffers = 1500;
+    for (int n = 0; n < kOffers; ++n)
+        PutRow(kRemoteOffersTable, QString::asprintf("ST12000012021%06d0000001", n),
+               {{"totale", PropertyType::Double, n < 2 ? "10.6" : "1"}, {"anno", PropertyType::Int32, "2021"}});
     for (int n = 0; n < 3; ++n)
         PutRow(kUsersTable, QString::asprintf("U%02d", n), {});
     const QDateTime to = QDateTime::currentDateTime().addSecs(3600);
 
+    EXPECT_EQ(cloud().CountRemoteOffers(0, 2021), kOffers) << cloud().m_strLastError.toStdString();
+    ASSERT_EQ(cloud().SearchRemoteOffers("ST12", -1, -1, false, 0, "", "", 0), kOffers)
+        << cloud().m_strLastError.toStdString();
+    RemoteOfferRecord last;
+    ASSERT_TRUE(cloud().ReadRemoteOfferAt(kOffers - 1, last)) << cloud().m_strLastError.toStdString();
+    EXPECT_EQ(last.offerNumber, kOffers - 1);
+
     int offers = -1, total = -1, users = -1;
     ASSERT_TRUE(cloud().GetRemoteOfferStatistics(from, to, "", offers, total, users))
         << cloud().m_strLastError.toStdString();
-    EXPECT_EQ(offers, 1300);
-    EXPECT_EQ(total, 1298 + 21);   // 10.6 + 10.6 added as real numbers
+    EXPECT_EQ(offers, kOffers);
+    EXPECT_EQ(total, (kOffers - 2) + 21);   // 10.6 + 10.6 added as real numbers
     EXPECT_EQ(users, 3);
 
     ASSERT_TRUE(cloud().GetRemoteOfferStatistics(from, to, "ZZ99", offers, total, users));
@@ -364,6 +376,44 @@ TEST_F(RemoteOffersTest, StatisticsOverEveryPage)
     EXPECT_FALSE(cloud().GetRemoteOfferStatistics(from, to, "", offers, total, users));
     EXPECT_TRUE(cloud().m_strLastError.startsWith("Error [403]")) << cloud().m_strLastError.toStdString();
     EXPECT_EQ(offers, -1);
+}
+
+// Totals a peer wrote that are no number, or too large to add up to an int: the statistics
+// fail with a text that names the row, and give no result.
+TEST_F(RemoteOffersTest, StatisticsRefuseTotalsThatAreNoNumberOrTooLarge)
+{
+    const QDateTime from = QDateTime::currentDateTime().addSecs(-3600);
+    struct Case {
+        const char* code;
+        std::vector<std::pair<PropertyType, QString>> totals;
+        const char* text;   // in the failure's text; nullptr: the statistics succeed
+        int total;
+    };
+    const Case cases[] = {
+        {"NN01", {{PropertyType::Double, "5"}, {PropertyType::Double, "NaN"}}, "is not a number", 0},
+        {"NN02", {{PropertyType::Double, "Infinity"}}, "is not a number", 0},
+        {"NN03", {{PropertyType::String, "1e300"}}, "is not a number", 0},
+        {"NN04", {{PropertyType::Double, "2000000000"}, {PropertyType::Double, "2000000000"}}, "beyond the range", 0},
+        {"NN05", {{PropertyType::Double, "-7.5"}, {PropertyType::String, "2"}}, nullptr, -5},
+    };
+    for (const Case& c : cases) {
+        int n = 0;
+        for (const auto& [type, value] : c.totals)
+            PutRow(kRemoteOffersTable, QString::asprintf("%s000012021%06d0000001", c.code, n++),
+                   {{"totale", type, value}});
+        const QDateTime to = QDateTime::currentDateTime().addSecs(3600);
+        int offers = -1, total = -1, users = -1;
+        const bool done = cloud().GetRemoteOfferStatistics(from, to, c.code, offers, total, users);
+        EXPECT_EQ(done, c.text == nullptr) << c.code;
+        if (c.text) {
+            EXPECT_TRUE(cloud().m_strLastError.startsWith("Error [1006]: ")) << cloud().m_strLastError.toStdString();
+            EXPECT_TRUE(cloud().m_strLastError.contains(c.text)) << cloud().m_strLastError.toStdString();
+            EXPECT_EQ(total, -1) << c.code;
+        } else {
+            EXPECT_EQ(total, c.total) << c.code;
+            EXPECT_EQ(offers, int(c.totals.size())) << c.code;
+        }
+    }
 }
 
 TEST_F(RemoteOffersTest, AdditionalCustomersOfAnOffer)
@@ -401,12 +451,12 @@ TEST_F(RemoteOffersTest, AdditionalCustomersOfAnOffer)
     EXPECT_EQ(cloud().QueryAdditionalCustomers(KeyOf(Offer(501))), 1);
 }
 
-// Another writer makes the row between the get and the insert: the write goes on with it.
+// Another writer makes the row before the write: the write goes on with it.
 TEST_F(RemoteOffersTest, ARowMadeMeanwhileIsStillWritten)
 {
     const RemoteOfferRecord offer = Offer(600);
     const QString rowKey = KeyOf(offer) + "001";
-    cloud().m_beforeUpsertInsert = [&] { PutRow(kCustomersTable, rowKey, {{"cliente", PropertyType::String, "Altro"}}); };
+    cloud().m_beforeUpsertWrite = [&] { PutRow(kCustomersTable, rowKey, {{"cliente", PropertyType::String, "Altro"}}); };
     EXPECT_TRUE(cloud().WriteAdditionalCustomer(offer, "Mio", 0)) << cloud().m_strLastError.toStdString();
     EXPECT_EQ(Stored(kCustomersTable, rowKey, "cliente"), "Mio");
 }

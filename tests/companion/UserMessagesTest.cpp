@@ -369,3 +369,26 @@ TEST_F(UserMessagesTest, NotificationEventsReachTheStatusSink)
         EXPECT_EQ(statusTexts, QStringList{c.status}) << c.text;
     }
 }
+
+// The check's own table client and the log's own blob client do its work: the manager's
+// last-error text and blob container stay as the caller left them, while the log goes up.
+TEST_F(UserMessagesTest, TheCheckLeavesTheManagersStateAsItWas)
+{
+    tables->ensureTable(kRemoteOffersTable);
+    blobs->ensureContainer("log");
+    Load(206, "MessagesAccountName=" + QByteArray(kEmulatorAccount) + "\nMessagesAccountKey=" + kEmulatorKey
+                  + "\nLogUpload=1\nLogBlobName=check-state.log\n");
+    InitFrom("azure.cfg");
+    CLibraryCloudManager& cloud = library->Cloud();
+    ASSERT_TRUE(cloud.m_table.m_bTableFound);
+    cloud.m_strAppId = QStringLiteral("00206");
+    PutMessage(kEveryone, "Sede", "Per tutti");
+    ASSERT_EQ(cloud.m_blob.setContainer("txp00148"), 0);
+    cloud.m_strLastError = QStringLiteral("the caller's outcome");
+
+    library->CheckUserMessages("A", 7);
+    EXPECT_EQ(cloud.m_strLastError, "the caller's outcome");
+    EXPECT_EQ(cloud.m_blob.container(), "txp00148");
+    const QByteArray uploaded = blobs->read("log", "check-state.log", workspace.filePath("check.log"));
+    EXPECT_TRUE(uploaded.endsWith("\tRicerca messaggi per singolo utente\r\n")) << uploaded.toStdString();
+}

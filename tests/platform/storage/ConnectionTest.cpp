@@ -1,6 +1,8 @@
 // Connection settings and transport failures: HTTPS against a plain-HTTP endpoint fails
 // and plain HTTP then works (the start-up's fallback), an endpoint nobody listens on fails
-// at once, and one that never answers fails after the stall time-out (short ones here).
+// at once, and one that never answers fails after the stall time-out (short ones here),
+// once for a whole call of several requests.
+#include "CallBudget.h"
 #include "EmulatorAccount.h"
 #include "SilentServer.h"
 #include "TableClient.h"
@@ -95,4 +97,40 @@ TEST(Connection, ADeadlineShortensTheTimeOutsAndAPassedOneSendsNothing)
     timer.restart();
     EXPECT_EQ(client.listTables(), StorageError::TimedOut);
     EXPECT_GE(timer.elapsed(), 2900);
+}
+
+// The requests of one call, on two clients, against a service that stopped answering: after
+// the first time-out the call may wait only for what is left of one connect and one stall
+// time-out from its start (3 s + 2 s here), not for a time-out per request (5 x 2 s).
+TEST(Connection, ACallAgainstAFrozenServiceWaitsForOneTimeOutNotOneARequest)
+{
+    SilentServer server;
+    ASSERT_GT(server.port(), 0);
+    TableClient first;
+    TableClient second;
+    const auto budget = std::make_shared<CallBudget>();
+    for (TableClient* client : {&first, &second}) {
+        connectTo(*client, server.port());
+        client->setStallTimeout(std::chrono::seconds(2));
+        client->shareCallBudget(budget);
+    }
+
+    budget->begin();
+    QElapsedTimer timer;
+    timer.start();
+    for (int request = 0; request < 5; ++request) {
+        TableClient& client = request % 2 ? second : first;
+        EXPECT_EQ(client.getEntity(QStringLiteral("00148"), QString::number(request)), StorageError::TimedOut);
+    }
+    EXPECT_GE(timer.elapsed(), 1900);
+    EXPECT_LT(timer.elapsed(), 6500);
+    // The budget was spent: the last request was not even sent.
+    EXPECT_TRUE(first.lastErrorText().contains(QLatin1String("no time was left"))) << first.lastErrorText().toStdString();
+
+    // The next call has the whole budget again: its first request waits its stall time-out.
+    budget->begin();
+    timer.restart();
+    EXPECT_EQ(second.getEntity(QStringLiteral("00148"), QStringLiteral("again")), StorageError::TimedOut);
+    EXPECT_GE(timer.elapsed(), 1900);
+    EXPECT_TRUE(second.lastErrorText().contains(QLatin1String("did not answer in time"))) << second.lastErrorText().toStdString();
 }

@@ -140,3 +140,52 @@ TEST(ListingLimits, AListingEndsAtTheOperationTimeOut)
     EXPECT_GE(timer.elapsed(), 650);
     EXPECT_GT(peer.requestCount(), requestsBefore);
 }
+
+// A whole query in one call: a page that ends early, even empty, does not end the answer
+// while the service gives a continuation; one that never ends is stopped at the page limit
+// with no entity kept.
+TEST(ListingLimits, AWholeQueryGoesOnPastShortAndEmptyPagesAndStopsAtThePageLimit)
+{
+    const QByteArray twoEntities =
+        R"({"value":[{"PartitionKey":"00148","RowKey":"a"},{"PartitionKey":"00148","RowKey":"b"}]})";
+    const QByteArray noEntity = R"({"value":[]})";
+    const QByteArray oneEntity = R"({"value":[{"PartitionKey":"00148","RowKey":"c"}]})";
+    const auto continuation = [](int n) -> decltype(HttpReply::headers) {
+        return {{"x-ms-continuation-NextPartitionKey", "1!8!MDAxNDg-"},
+                {"x-ms-continuation-NextRowKey", "page" + QByteArray::number(n)}};
+    };
+    struct Case {
+        const char* peer;
+        std::function<HttpReply(int)> page;   // the n-th page, from 1
+        int expectedCode;
+        int expectedEntities;
+    };
+    const Case cases[] = {
+        {"short, empty, last",
+         [&](int n) {
+             return n == 1 ? pageWith(twoEntities, continuation(1))
+                  : n == 2 ? pageWith(noEntity, continuation(2))
+                           : pageWith(oneEntity, {});
+         },
+         0, 3},
+        {"empty pages without end", [&](int n) { return pageWith(noEntity, continuation(n)); }, StorageError::BadResponse, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peer);
+        std::atomic<int> page{0};
+        ScriptedHttpServer peer([&](const HttpExchange&) { return c.page(++page); });
+        TableClient client;
+        EmulatorAccount::connect(client, peer.endpoint());
+        ASSERT_EQ(client.setTableName(QStringLiteral("CURRENCY")), 0);
+        EXPECT_EQ(client.queryAllEntities(), c.expectedCode) << client.lastErrorText().toStdString();
+        EXPECT_EQ(client.entityCount(), c.expectedEntities);
+        if (c.expectedCode == 0) {
+            ASSERT_EQ(client.setEntityIndex(2), 0);
+            EXPECT_EQ(client.rowKey(), QStringLiteral("c"));
+        } else {
+            EXPECT_TRUE(client.lastErrorText().contains(QLatin1String("stopped after 1000 pages")))
+                << client.lastErrorText().toStdString();
+            EXPECT_EQ(peer.requestCount(), StorageClient::kMaxPages);
+        }
+    }
+}

@@ -176,7 +176,9 @@ TEST(RequestForm, AddedValuesMustFitTheirType)
         {2, "2021-03-10T00:00:00Z", true}, {2, "2021-03-10T00:00:00.5Z", true},
         {2, "2021-02-30T00:00:00Z", false}, {2, "2021-03-10 00:00:00", false},
         {7, "", true}, {7, "caf\xC3\xA9", true}, {7, "caf\xE9", false},
-        {1, "true", false}, {0, "x", false}, {6, "1", false},
+        {1, "true", true}, {1, "yes", false}, {0, "AAEC/w==", true}, {0, "x", false}, {6, "9007199254740993", true},
+        {4, "c9da6455-213d-42c9-9a79-3e9149a57833", true}, {4, "c9da6455", false}, {3, "NaN", true},
+        {8, "x", false}, {-1, "x", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(table.addProperty(QStringLiteral("p"), c.type, c.value) == 0, c.accepted)

@@ -6,6 +6,7 @@
 #include "TableClient.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace fcs::storage;
@@ -121,6 +122,32 @@ TEST_F(TableClientTest, InsertGetUpdateQueryAndDeleteAnEntity)
     EXPECT_TRUE(reader.rowKey().isEmpty());
 }
 
+// An insert and an insert-or-merge carry their added properties in the one request; a write
+// that fails takes them along, so they never reach a later write.
+TEST_F(TableClientTest, WritesCarryTheirPropertiesInOneRequest)
+{
+    ASSERT_EQ(client.addProperty(QStringLiteral("cliente"), PropertyType::String, QStringLiteral("Rossi")), 0);
+    ASSERT_EQ(client.insertEntity(QStringLiteral("P"), QStringLiteral("new")), 0) << client.lastErrorText().toStdString();
+    EXPECT_EQ(valueOf(client, QStringLiteral("cliente")), QByteArray("Rossi"));
+
+    ASSERT_EQ(client.addProperty(QStringLiteral("cliente"), PropertyType::String, QStringLiteral("Bianchi")), 0);
+    EXPECT_EQ(client.insertEntity(QStringLiteral("P"), QStringLiteral("new")), 409);
+    ASSERT_EQ(client.addProperty(QStringLiteral("shared"), PropertyType::Int32, QStringLiteral("1")), 0);
+    ASSERT_EQ(client.insertOrMergeEntity(QStringLiteral("P"), QStringLiteral("new")), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.addProperty(QStringLiteral("totale"), PropertyType::Double, QStringLiteral("2.5")), 0);
+    ASSERT_EQ(client.insertOrMergeEntity(QStringLiteral("P"), QStringLiteral("made")), 0) << client.lastErrorText().toStdString();
+
+    TableClient reader;
+    openReader(reader);
+    ASSERT_EQ(reader.getEntity(QStringLiteral("P"), QStringLiteral("new")), 0);
+    EXPECT_EQ(reader.propertyCount(), 2);   // the refused insert's value went with it
+    EXPECT_EQ(valueOf(reader, QStringLiteral("cliente")), QByteArray("Rossi"));
+    EXPECT_EQ(valueOf(reader, QStringLiteral("shared")), QByteArray("1"));
+    ASSERT_EQ(reader.getEntity(QStringLiteral("P"), QStringLiteral("made")), 0);
+    EXPECT_EQ(reader.propertyCount(), 1);
+    EXPECT_EQ(valueOf(reader, QStringLiteral("totale")), QByteArray("2.5"));
+}
+
 TEST_F(TableClientTest, UpdateKeepsThePropertiesItDidNotTouch)
 {
     ASSERT_EQ(client.insertEntity(QStringLiteral("P"), QStringLiteral("R")), 0);
@@ -195,6 +222,13 @@ TEST_F(TableClientTest, EachTypeCodeSurvivesTheRoundTrip)
          QStringLiteral("Caf\u00e9 O'Hara & <Figli> \U0001F600").toUtf8()},
         {QStringLiteral("numerictext"), PropertyType::String, QStringLiteral("00042"), "00042"},
         {QStringLiteral("empty"), PropertyType::String, QString(), ""},
+        {QStringLiteral("notanumber"), PropertyType::Double, QStringLiteral("NaN"), "NaN"},
+        {QStringLiteral("infinite"), PropertyType::Double, QStringLiteral("-Infinity"), "-Infinity"},
+        {QStringLiteral("big"), PropertyType::Int64, QStringLiteral("9007199254740993"), "9007199254740993"},
+        {QStringLiteral("flag"), PropertyType::Boolean, QStringLiteral("TRUE"), "true"},
+        {QStringLiteral("id"), PropertyType::Guid, QStringLiteral("c9da6455-213d-42c9-9a79-3e9149a57833"),
+         "c9da6455-213d-42c9-9a79-3e9149a57833"},
+        {QStringLiteral("bytes"), PropertyType::Binary, QStringLiteral("AAEC/w=="), "AAEC/w=="},
     };
     ASSERT_EQ(client.insertEntity(QStringLiteral("types"), QStringLiteral("1")), 0);
     for (const Case& c : cases)
@@ -215,6 +249,44 @@ TEST_F(TableClientTest, EachTypeCodeSurvivesTheRoundTrip)
         ASSERT_EQ(reader.propertyValue(index, value), 0);
         EXPECT_EQ(value, c.read) << c.name.toStdString();
         EXPECT_EQ(reader.propertyType(index), c.type) << c.name.toStdString();
+    }
+}
+
+// A peer's entity with a property of every type: read, each property added back with the
+// type and value read, and written; the entity then reads exactly as the peer wrote it.
+TEST_F(TableClientTest, APeersEntityOfEveryTypeIsWrittenBackUnchanged)
+{
+    RawTableWriter peer;
+    openReader(peer);
+    ASSERT_EQ(peer.insertBody(R"({"PartitionKey":"peer","RowKey":"1",
+        "bin@odata.type":"Edm.Binary","bin":"AAEC/w==","yes":true,
+        "when@odata.type":"Edm.DateTime","when":"2021-03-10T08:09:10.1234567Z",
+        "real@odata.type":"Edm.Double","real":0.1,"nan@odata.type":"Edm.Double","nan":"NaN",
+        "inf@odata.type":"Edm.Double","inf":"Infinity",
+        "id@odata.type":"Edm.Guid","id":"c9da6455-213d-42c9-9a79-3e9149a57833","small":-7,
+        "big@odata.type":"Edm.Int64","big":"-9007199254740993","text":"Café"})"),
+              0)
+        << peer.lastErrorText().toStdString();
+
+    ASSERT_EQ(client.getEntity(QStringLiteral("peer"), QStringLiteral("1")), 0) << client.lastErrorText().toStdString();
+    const TableEntity asWritten = client.currentEntity();
+    ASSERT_EQ(asWritten.properties.size(), 10u);
+    for (const TableProperty& property : asWritten.properties)
+        ASSERT_EQ(client.addProperty(property.name, int(property.type), property.value), 0)
+            << property.name.toStdString() << ": " << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.updateEntity(), 0) << client.lastErrorText().toStdString();
+
+    TableClient reader;
+    openReader(reader);
+    ASSERT_EQ(reader.getEntity(QStringLiteral("peer"), QStringLiteral("1")), 0);
+    const TableEntity asRead = reader.currentEntity();
+    ASSERT_EQ(asRead.properties.size(), asWritten.properties.size());
+    for (const TableProperty& expected : asWritten.properties) {
+        const auto same = std::find_if(asRead.properties.begin(), asRead.properties.end(),
+                                       [&](const TableProperty& p) { return p.name == expected.name; });
+        ASSERT_NE(same, asRead.properties.end()) << expected.name.toStdString();
+        EXPECT_EQ(same->type, expected.type) << expected.name.toStdString();
+        EXPECT_EQ(same->value, expected.value) << expected.name.toStdString();
     }
 }
 

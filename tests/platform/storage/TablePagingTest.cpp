@@ -1,5 +1,6 @@
 // A query over more than one page of the table service (at most 1000 entities a page):
-// the continuation values lead through every page and then start again at the first.
+// the continuation values lead through every page and then start again at the first, and
+// queryAllEntities() takes them all at once.
 #include "EmulatorAccount.h"
 #include "TableClient.h"
 
@@ -52,6 +53,13 @@ TEST(TablePaging, QueryWalksEveryPageThroughTheContinuationValues)
     EXPECT_TRUE(client.nextRowKey().isEmpty());
     ASSERT_EQ(client.queryEntities(), 0);
     EXPECT_EQ(client.rowKey(), QStringLiteral("000000"));
+
+    // Every page in one call: all the entities, each one reachable by its index.
+    ASSERT_EQ(client.queryAllEntities(), 0) << client.lastErrorText().toStdString();
+    ASSERT_EQ(client.entityCount(), total);
+    EXPECT_TRUE(client.nextPartitionKey().isEmpty() && client.nextRowKey().isEmpty());
+    ASSERT_EQ(client.setEntityIndex(total - 1), 0);
+    EXPECT_EQ(client.rowKey(), QString::asprintf("%06d", total - 1));
 
     client.deleteTable(tableName);
 }

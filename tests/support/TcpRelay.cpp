@@ -72,6 +72,10 @@ void TcpRelay::setRate(int bytesPerSecond)
 {
     std::lock_guard lock(m_mutex);
     m_rate = bytesPerSecond;
+    // A small window, as a slow link's: the sender's bytes wait in its own send queue and
+    // leave it at the link's pace, instead of all landing in the relay's buffer at once.
+    const int window = 16 * 1024;
+    ::setsockopt(m_listener.socket(), SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
 }
 
 void TcpRelay::stallAfter(qint64 bytes)

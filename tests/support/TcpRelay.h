@@ -26,7 +26,8 @@ public:
     // The endpoint with the relay's port in place of the service's.
     QString endpoint() const;
 
-    // At most this many bytes a second in each direction (0: as fast as they come).
+    // At most this many bytes a second in each direction (0: as fast as they come), with the
+    // small receive window of a slow link. Set before the first connection.
     void setRate(int bytesPerSecond);
     // After this many bytes of requests, nothing more is passed on: the link stands still.
     void stallAfter(qint64 bytes);
