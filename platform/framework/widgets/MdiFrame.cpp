@@ -145,8 +145,10 @@ void MdiFrame::addTopBar(QWidget* bar)
 
 void MdiFrame::onActiveFrameChanged()
 {
-    if (ChildFrame* f = activeFrame())
+    if (ChildFrame* f = activeFrame()) {
         connect(f, &QWidget::windowTitleChanged, this, &MdiFrame::updateFrameTitle, Qt::UniqueConnection);
+        connect(f, &ChildFrame::windowModifiedChanged, this, &MdiFrame::updateFrameTitle, Qt::UniqueConnection);
+    }
     updateMenuBar();
     updateFrameTitle();
     m_router->updateActions();
@@ -166,8 +168,10 @@ void MdiFrame::updateMenuBar()
 void MdiFrame::updateFrameTitle()
 {
     ChildFrame* f = activeFrame();
+    // The document's title brings its modified mark.
     const QString document = f ? f->windowTitle() : QString();
     setWindowTitle(document.isEmpty() ? m_frameTitle : QStringLiteral("%1 - %2").arg(m_frameTitle, document));
+    setWindowModified(f && f->isWindowModified());
 }
 
 void MdiFrame::focusNextPane(bool forward)
