@@ -82,7 +82,8 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
 {
     newSelection();
     CMIRANTUDoc& stored = doc();
-    // What a calculation leaves in the document: °C and relative humidity.
+    // A file as an earlier version of the program wrote it, without the form's choices:
+    // what a calculation leaves in the document, °C and relative humidity.
     stored.m_nCurrentModelId = 11;
     stored.m_dSummerAirTemp = 30.5;
     stored.m_dSummerHumidity = 55.25;
@@ -103,7 +104,7 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
     stored.m_bWinterAndSummer = false;
     stored.m_nSeasonRadio = 1;
     const QString path = workspace.filePath(QStringLiteral("calculated"));
-    ASSERT_TRUE(stored.DoSave(path));
+    ASSERT_TRUE(stored.OnSaveDocument(path));
 
     CMIRANTUView& view = openSelection(path);
     const QStringList shown = {"30.5", "55.25", "8", "0.5", "18", "70", "45", "38"};
@@ -139,9 +140,10 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
 
 TEST_F(InputFormTest, ASelectionNeverCalculatedKeepsTheWetBulbEntry)
 {
+    // A file of an earlier version, never calculated: its humidity is still the form's entry.
     newSelection();
     const QString path = workspace.filePath(QStringLiteral("new"));
-    ASSERT_TRUE(doc().DoSave(path));
+    ASSERT_TRUE(doc().OnSaveDocument(path));
     openSelection(path);
     EXPECT_EQ(editText(1126), "19");
     EXPECT_EQ(combo(1156)->currentText(), "Temperatura bulbo umido °C");
