@@ -106,6 +106,8 @@ private:
 
     // Hint 1230 and the version change.
     void OnSeriesChosen(CMIRANTUDoc& doc);
+    // An opened selection's series, as hint 1230 loads it, when the catalogue still lists it.
+    void LoadStoredSeries(CMIRANTUDoc& doc);
     // Results calculated for another series or model than the one now chosen are cleared
     // (hint 1228): none of them may become a chosen model of this choice.
     void ResetResultsOfAnotherChoice(const CMIRANTUDoc& doc);

@@ -232,8 +232,7 @@ void CMIRANTUView::ShowStoredConditions(CMIRANTUDoc& doc)
     SetWinterControlsEnabled(doc.m_bWinterAndSummer);
     // The series' flags, versions and speed modes are not in the file: the product
     // database gives them, as when the series is chosen in the tree.
-    if (doc.m_nSeriesId >= 1)
-        OnSeriesChosen(doc);
+    LoadStoredSeries(doc);
 }
 
 bool CMIRANTUView::ShowRecordedEntries(CMIRANTUDoc& doc)

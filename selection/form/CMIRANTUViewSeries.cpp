@@ -84,6 +84,13 @@ void CMIRANTUView::OnSeriesChosen(CMIRANTUDoc& doc)
         ShowPicture(versionPicture);
 }
 
+void CMIRANTUView::LoadStoredSeries(CMIRANTUDoc& doc)
+{
+    // A series the catalogue no longer lists leaves the selection as its file holds it.
+    if (doc.m_nSeriesId >= 1 && SeriesToLoad(m_context.productDb, doc) != -1)
+        OnSeriesChosen(doc);
+}
+
 void CMIRANTUView::ResetResultsOfAnotherChoice(const CMIRANTUDoc& doc)
 {
     if (CalculatedForAnotherChoice(doc.m_coolingResults, doc) || CalculatedForAnotherChoice(doc.m_heatingResults, doc))

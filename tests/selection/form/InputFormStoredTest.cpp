@@ -149,6 +149,32 @@ TEST_F(InputFormTest, ASelectionNeverCalculatedKeepsTheWetBulbEntry)
     EXPECT_EQ(combo(1156)->currentText(), "Temperatura bulbo umido °C");
 }
 
+TEST_F(InputFormTest, AnOpenedSelectionLoadsItsSeriesWhileTheCatalogueListsIt)
+{
+    newSelection();
+    chooseSeries(4);
+    choose(1155, 6);   // the 0-10 V steps, offered by this series only
+    choose(1153, 1);
+    const int version = doc().m_nVersionId;
+    const QString path = workspace.filePath(QStringLiteral("stepped"));
+    ASSERT_TRUE(doc().DoSave(path));
+
+    CMIRANTUView& view = openSelection(path);
+    EXPECT_TRUE(doc().m_bVoltageSeries);
+    EXPECT_EQ(combo(1155)->currentText(), "1V 2V...9.5V 10V");
+    EXPECT_EQ(doc().m_nVersionId, version);
+    EXPECT_EQ(view.controlAs<QLabel>(1103)->text(), "Cendra EC 0-10V");
+    EXPECT_FALSE(doc().IsModified());
+
+    // Gone from the catalogue: the selection stays as its file holds it.
+    changeProductDatabase("DELETE FROM SERIE WHERE IDSERIE = 4;");
+    openSelection(path);
+    EXPECT_EQ(doc().m_nVersionId, version);
+    EXPECT_EQ(doc().m_nSpeedMode, 6);
+    EXPECT_FALSE(doc().IsModified());
+    EXPECT_TRUE(messageTexts().isEmpty());
+}
+
 TEST_F(InputFormTest, TheFormsPagesAreViewsOfItsSelection)
 {
     CMIRANTUView& view = newSelection();
