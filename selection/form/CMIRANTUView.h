@@ -95,7 +95,8 @@ private:
     // Controls -> form values and document; false after a refused entry. The document is
     // marked modified when a stored value changed.
     bool ExchangeIntoDocument(CMIRANTUDoc& doc);
-    // One edit and its double; see DoDataExchange for the fields the user cannot reach.
+    // One edit and its double. An edit the user cannot reach (hidden or disabled) never
+    // refuses: holding no number, it leaves its value as it was.
     void ExchangeEntry(fw::DataExchange& dx, int id, double& value);
     // The units and entries shown, for the file (FormChoices).
     void RecordFormChoices(CMIRANTUDoc& doc) const;

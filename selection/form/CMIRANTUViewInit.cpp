@@ -24,10 +24,10 @@ namespace text = fcs::text;
 namespace {
 
 constexpr int kTabImages = 160;   // four 16 x 16 images
+constexpr int kTabImageWidth = 16;
 // The units shown first: kW for the minimum capacity, Celsius for the temperatures.
 constexpr int kKilowattUnit = 62;
 constexpr int kCelsiusUnit = 1;
-constexpr int kTabImageWidth = 16;
 const QColor kSummerLabelColour(25, 25, 112);
 const QColor kWinterLabelColour(220, 20, 60);
 
