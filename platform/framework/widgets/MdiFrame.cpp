@@ -53,7 +53,15 @@ MdiFrame::MdiFrame(WinApp& app, QWidget* parent)
     SetMainDialogOwner(this);
 }
 
-MdiFrame::~MdiFrame() = default;
+MdiFrame::~MdiFrame()
+{
+    // The tab groups and document windows go with this window's children, after its own part
+    // is gone: what they signal on the way (a closing window retitles the other windows of
+    // its document) must no longer reach it.
+    disconnect(m_groups, nullptr, this, nullptr);
+    for (ChildFrame* f : findChildren<ChildFrame*>())
+        disconnect(f, nullptr, this, nullptr);
+}
 
 void MdiFrame::registerStandardCommands()
 {
