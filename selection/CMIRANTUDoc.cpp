@@ -26,6 +26,7 @@ bool CMIRANTUDoc::OnNewDocument()
     m_strReserved1.clear();
     m_strReserved2.clear();
     m_strReserved3.clear();
+    m_formChoices = {};
     m_bPricesComputed = false;
     m_strSeriesName.clear();
 

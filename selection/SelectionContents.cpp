@@ -1,12 +1,24 @@
 #include "SelectionContents.h"
 
 #include "ArchiveArrays.h"
+#include "FormChoices.h"
 
 void SelectionContents::Serialize(fw::Archive& ar)
 {
+    // The form's choices travel in the first reserved text (a text that carries none is
+    // written back as it was read), and the minimum capacity is stored in kW.
+    QString reserved1;
+    double minCapacity = 0.0;
+    if (ar.IsStoring()) {
+        reserved1 = FormChoicesText(*this);
+        if (reserved1.isEmpty())
+            reserved1 = m_strReserved1;
+        minCapacity = StoredMinimumCapacity(*this);
+    }
+
     ar.Exchange(m_nReserved1);              //  1
     ar.Exchange(m_nReserved2);
-    ar.Exchange(m_strReserved1);
+    ar.Exchange(reserved1);
     ar.Exchange(m_strReserved2);
     ar.Exchange(m_strReserved3);            //  5
     ar.Exchange(m_dHertz);
@@ -16,7 +28,7 @@ void SelectionContents::Serialize(fw::Archive& ar)
     ar.Exchange(m_nCategoryId);             // 10
     ar.Exchange(m_nReserved3);
     ar.Exchange(m_nHiddenChoice1);
-    ar.Exchange(m_dMinCapacity);
+    ar.Exchange(minCapacity);
     ar.Exchange(m_nPipesIndex);
     ar.Exchange(m_dSummerAirTemp);          // 15
     ar.Exchange(m_dSummerHumidity);
@@ -66,6 +78,11 @@ void SelectionContents::Serialize(fw::Archive& ar)
     ar.Exchange(m_nFilterF6);               // 60
     ar.Exchange(m_nPlenum);
     ar.Exchange(m_strOfferNumber);
+    if (ar.IsLoading()) {
+        m_strReserved1 = reserved1;
+        m_dMinCapacity = minCapacity;
+        TakeFormChoices(*this);
+    }
 
     fw::SerializeArray(ar, m_accessoryLines);
     fw::SerializeArray(ar, m_coolingNames);

@@ -6,6 +6,7 @@
 #include "AccessoriModelli.h"
 #include "Archive.h"
 #include "COILMULTIRESULT.h"
+#include "FormChoices.h"
 #include "OleDateTime.h"
 
 #include <QString>
@@ -49,11 +50,11 @@ public:
     int32_t m_nSpeedMode = 0;
     double m_dUserAirFlow = 0.0;
     double m_dExternalPressure = 0.0;
-    double m_dMinCapacity = 0.0;
+    double m_dMinCapacity = 0.0;          // in the unit m_formChoices records (kW without one)
     int32_t m_nCapacityUnit = 0;          // not stored
     double m_dSummerAirTemp = 27.0;
     double m_dSummerHumidity = 19.0;
-    int32_t m_nSummerHumidityMode = 2;    // not stored
+    int32_t m_nSummerHumidityMode = 2;    // stored with m_formChoices
     double m_dWinterAirTemp = 20.0;
     double m_dWinterHumidity = 80.0;
     int32_t m_nWinterHumidityMode = 0;
@@ -62,7 +63,7 @@ public:
     int32_t m_nSummerWaterMode = 0;
     double m_dWinterWaterIn = 50.0;
     double m_dWinterWaterOut = 40.0;
-    int32_t m_nWinterWaterMode = 0;       // not stored
+    int32_t m_nWinterWaterMode = 0;       // stored with m_formChoices
     int32_t m_nGlycolType = 0;
     double m_dGlycolPercent = 0.0;
     int32_t m_nFilterG4 = 0;
@@ -75,6 +76,9 @@ public:
     int32_t m_nHiddenChoice2 = 0;
     int32_t m_nHiddenChoice3 = 0;
     int32_t m_nHiddenChoice4 = 0;
+    // What the form shows that the fields above hold only converted or not at all (units,
+    // entries as typed); carried by m_strReserved1 in the file.
+    FormChoices m_formChoices;
 
     // Calculation, results and chosen models
     int32_t m_nCurrentModelId = -1;
@@ -102,7 +106,8 @@ public:
     uint16_t m_wNetPrice = 0;             // 0 list price, 1 net price
     bool m_bPricesComputed = false;
 
-    // Reserved: stored and read back, no other use
+    // Reserved: stored and read back, no other use (m_strReserved1 carries m_formChoices
+    // when the form recorded any)
     int32_t m_nReserved1 = 1;
     int32_t m_nReserved2 = 1;
     QString m_strReserved1;

@@ -5,12 +5,26 @@
 #include "ComboDescrC.h"
 #include "DAOCombo.h"
 #include "DocumentHints.h"
+#include "FillCoilInput.h"
 #include "StoredChangeWatch.h"
 #include "UOMCombo.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QKeySequence>
+#include <QLineEdit>
+
+namespace {
+
+// The edits, the combos of units and kinds of value, and the check boxes of the conditions;
+// the combos with a handler of their own (version, pipes, speed, capacity unit) and the
+// season radios change the document there.
+constexpr int kEntryEdits[] = {1124, 1126, 1073, 1083, 1078, 1070, 1071, 1072,
+                               1055, 1063, 1145, 1088, 1095, 1152, 1166};
+constexpr int kChoiceCombos[] = {1099, 1156, 1081, 1161, 1080, 1157, 1077, 1162, 1159, 1165, 1163};
+constexpr int kOptionChecks[] = {1136, 1137, 1138};
+
+} // namespace
 
 CMIRANTUView::CMIRANTUView(InputFormContext context, QWidget* parent)
     : fw::FormView(IDD, parent), m_context(std::move(context))
@@ -49,6 +63,19 @@ void CMIRANTUView::ConnectHandlers()
     connect(m_capacityUnit, &CFlatComboBox::dropDown, this, &CMIRANTUView::OnCapacityUnitDropDown);
     connect(m_winterWaterMode, &QComboBox::activated, this, &CMIRANTUView::OnWinterWaterModeChanged);
     connect(m_pipes, &QComboBox::activated, this, &CMIRANTUView::OnPipesChanged);
+
+    for (int id : kEntryEdits)
+        connect(controlAs<QLineEdit>(id), &QLineEdit::textEdited, this, &CMIRANTUView::MarkModified);
+    for (int id : kChoiceCombos)
+        connect(controlAs<QComboBox>(id), &QComboBox::activated, this, &CMIRANTUView::MarkModified);
+    for (int id : kOptionChecks)
+        connect(controlAs<QAbstractButton>(id), &QAbstractButton::clicked, this, &CMIRANTUView::MarkModified);
+}
+
+void CMIRANTUView::MarkModified()
+{
+    if (CMIRANTUDoc* doc = activeDocument())
+        doc->SetModifiedFlag();
 }
 
 fw::WidgetView* CMIRANTUView::page(int tab) const
@@ -73,6 +100,24 @@ bool CMIRANTUView::ExchangeIntoDocument(CMIRANTUDoc& doc)
     return UpdateData(true);
 }
 
+void CMIRANTUView::TakeCustomPressure(CMIRANTUDoc& doc) const
+{
+    if (control(1166)->isVisibleTo(this))
+        doc.m_dExternalPressure = m_dCustomPressure;
+}
+
+bool CMIRANTUView::CommitEntries()
+{
+    CMIRANTUDoc* doc = activeDocument();
+    if (!doc)
+        return true;
+    if (!UpdateData(true))
+        return false;
+    TakeCustomPressure(*doc);
+    WriteFormConditions(*doc, CurrentFormConditions());
+    return true;
+}
+
 void CMIRANTUView::OnUpdate(fw::View*, long hint, void*)
 {
     CMIRANTUDoc* doc = activeDocument();
@@ -86,8 +131,10 @@ void CMIRANTUView::OnUpdate(fw::View*, long hint, void*)
         broadcast(HINT_REFRESH_CHOSEN);
         break;
     case HINT_SERIES_CHOSEN:
-        if (doc && doc->m_nSeriesId >= 1)
+        if (doc && doc->m_nSeriesId >= 1) {
+            ResetResultsOfAnotherChoice(*doc);
             OnSeriesChosen(*doc);
+        }
         break;
     default:
         break;

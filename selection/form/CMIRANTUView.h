@@ -43,6 +43,10 @@ public:
     void OnInitialUpdate() override;
     void OnUpdate(fw::View* sender, long hint, void* hintObject) override;
     void OnActivateView(bool activate, fw::WidgetView* activateView, fw::WidgetView* deactiveView) override;
+    // Before the selection is saved: the form's entries into the document, as CALCOLA takes
+    // them, with the conditions in °C and relative humidity. False (after the prompt) when an
+    // entry the user can reach is not a number.
+    bool CommitEntries() override;
 
     // CALCOLA (button 1092); the pipes handler and hint 1235 run it too.
     void OnCalcola();
@@ -73,8 +77,13 @@ private:
     // Every field's accessible name (also the name the prompt for a refused entry gives).
     void NameFieldsForAccessibility();
     void FillUnitCombos();
-    // An opened selection shows the conditions stored in its file.
+    // An opened selection shows the conditions stored in its file, and its series as the
+    // tree bar would load it.
     void ShowStoredConditions(CMIRANTUDoc& doc);
+    // The entries as typed with their units, when the file recorded them and the units are
+    // still listed; false otherwise.
+    bool ShowRecordedEntries(CMIRANTUDoc& doc);
+    void ShowRecordedCapacityUnit(CMIRANTUDoc& doc);
     static bool WasCalculated(const CMIRANTUDoc& doc);
     // Index of the relative humidity in the humidity modes (1156, 1157).
     static constexpr int kRelativeHumidity = 0;
@@ -86,9 +95,23 @@ private:
     // Controls -> form values and document; false after a refused entry. The document is
     // marked modified when a stored value changed.
     bool ExchangeIntoDocument(CMIRANTUDoc& doc);
+    // One edit and its double. An edit the user cannot reach (hidden or disabled) never
+    // refuses: holding no number, it leaves its value as it was.
+    void ExchangeEntry(fw::DataExchange& dx, int id, double& value);
+    // The units and entries shown, for the file (FormChoices).
+    void RecordFormChoices(CMIRANTUDoc& doc) const;
+    // The custom external pressure, when its edit is shown, is the document's pressure.
+    void TakeCustomPressure(CMIRANTUDoc& doc) const;
+    // Any entry or choice of the user changes the selection.
+    void MarkModified();
 
     // Hint 1230 and the version change.
     void OnSeriesChosen(CMIRANTUDoc& doc);
+    // An opened selection's series, as hint 1230 loads it, when the catalogue still lists it.
+    void LoadStoredSeries(CMIRANTUDoc& doc);
+    // Results calculated for another series or model than the one now chosen are cleared
+    // (hint 1228): none of them may become a chosen model of this choice.
+    void ResetResultsOfAnotherChoice(const CMIRANTUDoc& doc);
     void LoadVersions(CMIRANTUDoc& doc);
     void ApplyVersionPressure(CMIRANTUDoc& doc);
     void ApplyVersionPipes(CMIRANTUDoc& doc);

@@ -23,8 +23,7 @@ void CMIRANTUView::OnCalcola()
     if (!ExchangeIntoDocument(*doc))
         return;
     doc->m_bPricesComputed = false;
-    if (control(1166)->isVisibleTo(this))
-        doc->m_dExternalPressure = m_dCustomPressure;
+    TakeCustomPressure(*doc);
     if (doc->m_nSeriesId == -1) {
         m_messageField->setText(QStringLiteral("SELEZIONARE UNA FAMIGIA O UN MODELLO"));
         return;

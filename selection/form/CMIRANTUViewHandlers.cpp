@@ -44,8 +44,10 @@ void CMIRANTUView::OnMixtureButton()
 
 void CMIRANTUView::SetWinterControlsEnabled(bool enabled)
 {
-    for (int id : {1157, 1070, 1080, 1078, 1077, 1071, 1162, 1072})
+    for (int id : {1157, 1070, 1080, 1078, 1077, 1071, 1162})
         control(id)->setEnabled(enabled);
+    // The winter water outlet is no entry while the winter water takes the flow of the cooling.
+    control(1072)->setEnabled(enabled && m_winterWaterMode->currentIndex() != kWaterFlowOfCooling);
 }
 
 void CMIRANTUView::OnSeasonWinterSummer()

@@ -25,6 +25,9 @@ namespace {
 
 constexpr int kTabImages = 160;   // four 16 x 16 images
 constexpr int kTabImageWidth = 16;
+// The units shown first: kW for the minimum capacity, Celsius for the temperatures.
+constexpr int kKilowattUnit = 62;
+constexpr int kCelsiusUnit = 1;
 const QColor kSummerLabelColour(25, 25, 112);
 const QColor kWinterLabelColour(220, 20, 60);
 
@@ -150,8 +153,9 @@ void CMIRANTUView::FillUnitCombos()
     if (!m_context.productDb)
         return;
     const std::pair<CUOMCombo*, std::pair<int, int>> units[] = {
-        {m_capacityUnit, {10, 62}},   {m_hiddenPressureUnit, {9, 45}}, {m_summerAirUnit, {1, 1}},
-        {m_winterAirUnit, {1, 1}},    {m_winterWaterUnit, {1, 1}},     {m_summerWaterUnit, {1, 1}},
+        {m_capacityUnit, {10, kKilowattUnit}},   {m_hiddenPressureUnit, {9, 45}},
+        {m_summerAirUnit, {1, kCelsiusUnit}},   {m_winterAirUnit, {1, kCelsiusUnit}},
+        {m_winterWaterUnit, {1, kCelsiusUnit}}, {m_summerWaterUnit, {1, kCelsiusUnit}},
         {m_densityUnit, {17, 108}},
     };
     for (const auto& [combo, typeAndId] : units) {
@@ -208,19 +212,60 @@ void CMIRANTUView::SetFormTexts()
 void CMIRANTUView::ShowStoredConditions(CMIRANTUDoc& doc)
 {
     // A new selection shows the form's defaults; an opened one the conditions it was saved
-    // with (temperatures in °C, the humidity as the relative humidity a calculation stored).
+    // with: as typed, in their units and modes, when its file records them; otherwise in °C,
+    // with the humidity as the relative humidity a calculation or a save stored.
     if (doc.GetPathName().isEmpty())
         return;
-    m_entries = {doc.m_dSummerAirTemp, doc.m_dSummerHumidity, doc.m_dSummerWaterIn, doc.m_dSummerWaterOut,
-                 doc.m_dWinterAirTemp, doc.m_dWinterHumidity, doc.m_dWinterWaterIn, doc.m_dWinterWaterOut};
-    if (WasCalculated(doc)) {
-        doc.m_nSummerHumidityMode = kRelativeHumidity;
-        doc.m_nWinterHumidityMode = kRelativeHumidity;
+    if (!ShowRecordedEntries(doc)) {
+        m_entries = {doc.m_dSummerAirTemp, doc.m_dSummerHumidity, doc.m_dSummerWaterIn, doc.m_dSummerWaterOut,
+                     doc.m_dWinterAirTemp, doc.m_dWinterHumidity, doc.m_dWinterWaterIn, doc.m_dWinterWaterOut};
+        if (doc.m_formChoices.entriesKnown || WasCalculated(doc)) {
+            doc.m_nSummerHumidityMode = kRelativeHumidity;
+            doc.m_nWinterHumidityMode = kRelativeHumidity;
+        }
+        doc.m_formChoices.entriesKnown = false;
     }
+    ShowRecordedCapacityUnit(doc);
     m_dCustomPressure = doc.m_dExternalPressure;
     doc.m_nCapacityUnit = m_capacityUnit->currentIndex();
     UpdateData(false);
     SetWinterControlsEnabled(doc.m_bWinterAndSummer);
+    // The series' flags, versions and speed modes are not in the file: the product
+    // database gives them, as when the series is chosen in the tree.
+    LoadStoredSeries(doc);
+}
+
+bool CMIRANTUView::ShowRecordedEntries(CMIRANTUDoc& doc)
+{
+    const FormChoices& choices = doc.m_formChoices;
+    if (!choices.entriesKnown)
+        return false;
+    CUOMCombo* const units[] = {m_summerAirUnit, m_summerWaterUnit, m_winterAirUnit, m_winterWaterUnit};
+    for (size_t i = 0; i < std::size(units); ++i) {
+        units[i]->SelectByData(choices.temperatureUnitIds[i]);
+        if (units[i]->currentIndex() < 0) {
+            // A unit the product database no longer lists: the entries in °C.
+            for (CUOMCombo* unit : units)
+                unit->SelectByData(kCelsiusUnit);
+            return false;
+        }
+    }
+    m_entries = choices.entries;
+    return true;
+}
+
+void CMIRANTUView::ShowRecordedCapacityUnit(CMIRANTUDoc& doc)
+{
+    FormChoices& choices = doc.m_formChoices;
+    if (choices.capacityUnitId == -1)
+        return;   // the minimum is in kW, the unit shown first
+    m_capacityUnit->SelectByData(choices.capacityUnitId);
+    if (m_capacityUnit->currentIndex() >= 0)
+        return;
+    // A unit the product database no longer lists: the minimum in kW.
+    doc.m_dMinCapacity = StoredMinimumCapacity(doc);
+    choices.capacityUnitId = -1;
+    m_capacityUnit->SelectByData(kKilowattUnit);
 }
 
 void CMIRANTUView::NameFieldsForAccessibility()

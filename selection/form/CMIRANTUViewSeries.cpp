@@ -25,6 +25,18 @@ enum VersionColumn { kVersionDescription = 4, kPressureSelectable = 6, kVersionP
 // The speed mode chosen when the stored one is not offered.
 constexpr int kDefaultSpeedMode = 2;
 
+// Slots of a result record: the series and the model it was calculated for.
+constexpr int kSeriesIdSlot = 87;
+constexpr int kModelIdSlot = 95;
+
+bool CalculatedForAnotherChoice(const std::vector<COILMULTIRESULT>& results, const CMIRANTUDoc& doc)
+{
+    for (const COILMULTIRESULT& r : results)
+        if (r.GetInt(kSeriesIdSlot) != doc.m_nSeriesId || (doc.m_nModelId >= 1 && r.GetInt(kModelIdSlot) != doc.m_nModelId))
+            return true;
+    return false;
+}
+
 // The first series of the chosen category, or the chosen series itself: its id, or -1.
 int SeriesToLoad(CMdbConnection* productDb, const CMIRANTUDoc& doc)
 {
@@ -70,6 +82,19 @@ void CMIRANTUView::OnSeriesChosen(CMIRANTUDoc& doc)
     const QString versionPicture = m_versions->GetSelectedValue(kVersionPicture).toString();
     if (!versionPicture.isEmpty())
         ShowPicture(versionPicture);
+}
+
+void CMIRANTUView::LoadStoredSeries(CMIRANTUDoc& doc)
+{
+    // A series the catalogue no longer lists leaves the selection as its file holds it.
+    if (doc.m_nSeriesId >= 1 && SeriesToLoad(m_context.productDb, doc) != -1)
+        OnSeriesChosen(doc);
+}
+
+void CMIRANTUView::ResetResultsOfAnotherChoice(const CMIRANTUDoc& doc)
+{
+    if (CalculatedForAnotherChoice(doc.m_coolingResults, doc) || CalculatedForAnotherChoice(doc.m_heatingResults, doc))
+        broadcast(HINT_RESET_RESULTS);
 }
 
 void CMIRANTUView::LoadVersions(CMIRANTUDoc& doc)

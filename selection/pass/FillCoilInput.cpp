@@ -142,6 +142,17 @@ int16_t DigitAt(const QString& text, qsizetype position)
 
 } // namespace
 
+void WriteFormConditions(SelectionContents& doc, const FormConditions& form)
+{
+    WriteTemperatures(doc, form);
+    if (const auto rh = RelativeHumidityFromEntry(form.summerHumidityMode, form.entries.summerHumidity,
+                                                  doc.m_dSummerAirTemp))
+        doc.m_dSummerHumidity = *rh;
+    if (const auto rh = RelativeHumidityFromEntry(form.winterHumidityMode, form.entries.winterHumidity,
+                                                  doc.m_dWinterAirTemp))
+        doc.m_dWinterHumidity = *rh;
+}
+
 CoilRowCounts RowCountsOfCoil(const QString& name, double rows)
 {
     const qsizetype plus = name.indexOf(QLatin1Char('+'));

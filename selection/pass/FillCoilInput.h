@@ -31,6 +31,11 @@ void FillCoilInput(const CMdbRecordset& coil, CoilInput& input, int coilType, in
                    const CMdbRecordset& pressure, SelectionContents& doc, const FormConditions& form,
                    const CurveCoefficients& curves, AirFlowMemo* airFlows = nullptr);
 
+// The form's conditions into `doc` as a calculation leaves them: the temperatures in °C and
+// the humidities of both seasons as relative humidity (a humidity mode outside the three
+// leaves the document's humidity as it is).
+void WriteFormConditions(SelectionContents& doc, const FormConditions& form);
+
 // The row counts of a coil for the fan-curve pressure drop: a coil named with digits around
 // "+" ("3+1R") is two coils of a and b rows; any other is a coil of the whole part of `rows`.
 struct CoilRowCounts {

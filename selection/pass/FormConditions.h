@@ -2,18 +2,7 @@
 // What the input form shows of the design conditions, as its last data exchange left it: the
 // air and water entries in the units and modes chosen beside them. The calculation turns them
 // into document values (°C, relative humidity) for every candidate.
-
-// The air and water entries (edits 1124, 1126, 1073, 1083, 1078, 1070, 1071, 1072).
-struct ConditionEntries {
-    double summerAirTemp = 27.0;
-    double summerHumidity = 19.0;
-    double summerWaterIn = 7.0;
-    double summerWaterOut = 12.0;
-    double winterAirTemp = 20.0;
-    double winterHumidity = 80.0;
-    double winterWaterIn = 50.0;
-    double winterWaterOut = 40.0;
-};
+#include "ConditionEntries.h"
 
 // Positions of the temperature units in their combos (sorted: Celsius first, then Kelvin);
 // any other position, or none (-1), leaves the document's temperature as it is.

@@ -300,7 +300,7 @@ TEST_F(MainFrameTest, ChildFramesHaveNoSystemMenuAndAlwaysShowMaximised)
 TEST_F(MainFrameTest, TheWindowShowsTheActiveSelectionItsIconAndBars)
 {
     ASSERT_TRUE(start());
-    EXPECT_EQ(frame().windowTitle(), "VovEdez Sorvane - RedIviv Sorvane1");
+    EXPECT_EQ(frame().windowTitle(), "VovEdez Sorvane - RedIviv Sorvane1[*]");
     EXPECT_FALSE(frame().windowIcon().isNull());
     EXPECT_FALSE(ApplicationIcon().pixmap(32, 32).isNull());
     EXPECT_EQ(PaneImage(0).size(), QSize(16, 16));

@@ -98,7 +98,7 @@ TEST_F(StartupTest, WithoutArgumentsTheMainWindowShowsANewEmptySelection)
     CMIRANTUApp& app = context->theApp;
     ASSERT_NE(app.mainWindow(), nullptr);
     EXPECT_TRUE(app.mainWindow()->isVisible());
-    EXPECT_EQ(app.mainWindow()->windowTitle(), "VovEdez Sorvane - RedIviv Sorvane1");
+    EXPECT_EQ(app.mainWindow()->windowTitle(), "VovEdez Sorvane - RedIviv Sorvane1[*]");
     ASSERT_EQ(app.docTemplate()->documents().size(), 1u);
     const fw::Document* doc = app.docTemplate()->documents().front().get();
     EXPECT_EQ(doc->GetTitle(), "RedIviv Sorvane1");

@@ -15,7 +15,7 @@ bool Document::OnNewDocument()
 {
     DeleteContents();
     m_pathName.clear();
-    m_modified = false;
+    SetModifiedFlag(false);
     return true;
 }
 
@@ -58,6 +58,15 @@ void Document::RemoveView(View* view)
     view->m_document = nullptr;
 }
 
+void Document::SetModifiedFlag(bool modified)
+{
+    if (m_modified == modified)
+        return;
+    m_modified = modified;
+    for (View* v : m_views)
+        v->OnDocumentModifiedChanged(modified);
+}
+
 void Document::SetPathName(const QString& path)
 {
     m_pathName = path;
@@ -85,5 +94,7 @@ void View::OnInitialUpdate()
 void View::OnUpdate(View*, long, void*) {}
 
 void View::OnDocumentTitleChanged(const QString&) {}
+
+void View::OnDocumentModifiedChanged(bool) {}
 
 } // namespace fw

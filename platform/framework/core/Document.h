@@ -42,8 +42,9 @@ public:
     void RemoveView(View* view);
     const std::vector<View*>& views() const { return m_views; }
 
-    // What "modified" means is the document's own matter: the default is the flag.
-    void SetModifiedFlag(bool modified = true) { m_modified = modified; }
+    // What "modified" means is the document's own matter: the default is the flag. Every
+    // view hears when the flag changes.
+    void SetModifiedFlag(bool modified = true);
     virtual bool IsModified() const { return m_modified; }
 
     // Before the document is closed: when it is modified, asks "Save changes to <name>?"
@@ -52,8 +53,9 @@ public:
     virtual bool SaveModified();
     // Saves to the document's file; without one, asks for a file name first.
     bool DoFileSave();
-    // Saves to `path`; an empty path asks for a file name (Save As). On success the
-    // document takes the path and is no longer modified.
+    // Saves to `path`; an empty path asks for a file name (Save As). Every view first puts
+    // its pending entries into the document (View::CommitEntries); a view that refuses
+    // stops the save. On success the document takes the path and is no longer modified.
     bool DoSave(const QString& path);
 
     const QString& GetPathName() const { return m_pathName; }
@@ -87,6 +89,12 @@ public:
     virtual void OnUpdate(View* sender, long hint, void* hintObject);
     // The document's title changed (or the view joined a titled document).
     virtual void OnDocumentTitleChanged(const QString& title);
+    // The document's modified flag changed.
+    virtual void OnDocumentModifiedChanged(bool modified);
+    // Before the document is saved: puts what the view shows and the document does not hold
+    // yet into the document. False when an entry is refused (the view has said why); the
+    // document is then not saved.
+    virtual bool CommitEntries() { return true; }
 
 private:
     friend class Document;

@@ -3,6 +3,7 @@
 #include "Services.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 namespace fw {
 
@@ -26,6 +27,11 @@ bool Document::DoFileSave()
 
 bool Document::DoSave(const QString& path)
 {
+    // A copy, as for hints: a view may be removed while the views commit.
+    const std::vector<View*> views = m_views;
+    for (View* v : views)
+        if (std::find(m_views.begin(), m_views.end(), v) != m_views.end() && !v->CommitEntries())
+            return false;
     QString target = path;
     if (target.isEmpty()) {
         target = PromptSaveFileName(QStringLiteral("Save As"), m_pathName.isEmpty() ? m_title : m_pathName);

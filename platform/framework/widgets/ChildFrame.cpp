@@ -92,6 +92,50 @@ void ChildFrame::ActivateFrame(int showCommand)
         area->setActiveSubWindow(this);
 }
 
+QString ChildFrame::TitleWithModifiedMark(const QString& text)
+{
+    // A doubled mark shows as the text "[*]".
+    QString title = text;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    return title + QStringLiteral("[*]");
+}
+
+QString ChildFrame::displayedTitle() const
+{
+    // Qt's reading of the mark: in each run of marks, an odd one out is the modified mark;
+    // the pairs that remain show as "[*]".
+    static const QString mark = QStringLiteral("[*]");
+    QString title = windowTitle();
+    qsizetype index = title.indexOf(mark);
+    while (index != -1) {
+        index += mark.size();
+        int count = 1;
+        while (title.indexOf(mark, index) == index) {
+            ++count;
+            index += mark.size();
+        }
+        if (count % 2 != 0) {
+            const qsizetype last = title.lastIndexOf(mark, index - 1);
+            title.remove(last, mark.size());
+            index -= mark.size();
+            if (isWindowModified()) {
+                title.insert(last, QLatin1Char('*'));
+                ++index;
+            }
+        }
+        index = title.indexOf(mark, index);
+    }
+    title.replace(QStringLiteral("[*][*]"), mark);
+    return title;
+}
+
+void ChildFrame::changeEvent(QEvent* event)
+{
+    QMdiSubWindow::changeEvent(event);
+    if (event->type() == QEvent::ModifiedChange)
+        emit windowModifiedChanged();
+}
+
 void ChildFrame::closeWithoutAsking()
 {
     m_askOnClose = false;

@@ -4,6 +4,8 @@
 // frame is gone, its template closes a document that has no view left. The frame's view
 // may hold further views of the document (pages); they count as part of the frame.
 // A document shown in more than one frame has its title numbered in each ("name:1", "name:2").
+// The title carries Qt's modified mark ("[*]"): the window shows "*" there while its document
+// has unsaved changes.
 #include "CommandRouter.h"
 
 #include <QMdiSubWindow>
@@ -43,11 +45,21 @@ public:
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }
 
+    // A window title showing `text` as it is, followed by the modified mark.
+    static QString TitleWithModifiedMark(const QString& text);
+    // The title as the window shows it: "*" in place of the mark while modified.
+    QString displayedTitle() const;
+
     // Closes the frame without asking (the documents were already saved or given up).
     void closeWithoutAsking();
 
+signals:
+    // The window's modified state changed (the mark in its title).
+    void windowModifiedChanged();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // True when no other frame shows the document.

@@ -53,7 +53,15 @@ MdiFrame::MdiFrame(WinApp& app, QWidget* parent)
     SetMainDialogOwner(this);
 }
 
-MdiFrame::~MdiFrame() = default;
+MdiFrame::~MdiFrame()
+{
+    // The tab groups and document windows go with this window's children, after its own part
+    // is gone: what they signal on the way (a closing window retitles the other windows of
+    // its document) must no longer reach it.
+    disconnect(m_groups, nullptr, this, nullptr);
+    for (ChildFrame* f : findChildren<ChildFrame*>())
+        disconnect(f, nullptr, this, nullptr);
+}
 
 void MdiFrame::registerStandardCommands()
 {
@@ -145,8 +153,10 @@ void MdiFrame::addTopBar(QWidget* bar)
 
 void MdiFrame::onActiveFrameChanged()
 {
-    if (ChildFrame* f = activeFrame())
+    if (ChildFrame* f = activeFrame()) {
         connect(f, &QWidget::windowTitleChanged, this, &MdiFrame::updateFrameTitle, Qt::UniqueConnection);
+        connect(f, &ChildFrame::windowModifiedChanged, this, &MdiFrame::updateFrameTitle, Qt::UniqueConnection);
+    }
     updateMenuBar();
     updateFrameTitle();
     m_router->updateActions();
@@ -166,8 +176,10 @@ void MdiFrame::updateMenuBar()
 void MdiFrame::updateFrameTitle()
 {
     ChildFrame* f = activeFrame();
+    // The document's title brings its modified mark.
     const QString document = f ? f->windowTitle() : QString();
     setWindowTitle(document.isEmpty() ? m_frameTitle : QStringLiteral("%1 - %2").arg(m_frameTitle, document));
+    setWindowModified(f && f->isWindowModified());
 }
 
 void MdiFrame::focusNextPane(bool forward)

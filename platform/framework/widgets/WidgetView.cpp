@@ -10,7 +10,15 @@ void WidgetView::OnDocumentTitleChanged(const QString& title)
     if (!frame)
         return;
     const QList<ChildFrame*> frames = ChildFrame::framesOf(GetDocument());
-    frame->setWindowTitle(frames.size() > 1 ? QStringLiteral("%1:%2").arg(title).arg(frames.indexOf(frame) + 1) : title);
+    frame->setWindowTitle(ChildFrame::TitleWithModifiedMark(
+        frames.size() > 1 ? QStringLiteral("%1:%2").arg(title).arg(frames.indexOf(frame) + 1) : title));
+    frame->setWindowModified(GetDocument() && GetDocument()->IsModified());
+}
+
+void WidgetView::OnDocumentModifiedChanged(bool modified)
+{
+    if (ChildFrame* frame = ChildFrame::frameOf(this))
+        frame->setWindowModified(modified);
 }
 
 bool WidgetView::Create(QWidget* parent, Document* document)

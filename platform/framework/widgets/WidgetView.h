@@ -16,8 +16,10 @@ public:
     CommandMap& commands() { return m_commands; }
     const CommandMap& commands() const { return m_commands; }
     // The frame that shows the view takes the document's title as its caption, numbered
-    // when the document has more than one frame.
+    // when the document has more than one frame, with the modified mark.
     void OnDocumentTitleChanged(const QString& title) override;
+    // The frame's modified mark follows the document.
+    void OnDocumentModifiedChanged(bool modified) override;
 
     // Makes the view a child of `parent` and a view of `document`, so that it hears the
     // document's hints, then creates it (OnCreate). False when OnCreate fails.

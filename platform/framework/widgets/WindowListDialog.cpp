@@ -55,7 +55,7 @@ void WindowListDialog::fill()
     m_list->clear();
     const ChildFrame* active = m_frame.activeFrame();
     for (ChildFrame* f : m_frame.frames()) {
-        auto* item = new QListWidgetItem(f->windowTitle(), m_list);
+        auto* item = new QListWidgetItem(f->displayedTitle(), m_list);
         item->setData(kFrameRole, QVariant::fromValue(QPointer<QObject>(f)));
         if (f == active)
             m_list->setCurrentItem(item);

@@ -25,7 +25,7 @@ void WindowListMenu::refresh()
     m_entries.clear();
     const QList<ChildFrame*> frames = m_frame.frames();
     for (int i = 0; i < frames.size() && i < kWindowListEntries; ++i) {
-        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frames[i]->windowTitle()), m_menu);
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(frames[i]->displayedTitle()), m_menu);
         action->setCheckable(true);
         m_frame.router().bind(action, ID_FIRST_MDICHILD + i);
         m_menu->insertAction(m_before, action);

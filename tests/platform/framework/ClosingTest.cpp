@@ -89,7 +89,7 @@ TEST_F(ClosingTest, SaveAsGivesTheDocumentItsNewFile)
     EXPECT_EQ(app.recentFiles()->files(), QStringList({target}));
     // The document's window now carries the name of its file.
     EXPECT_EQ(doc->GetTitle(), "saved as");
-    EXPECT_EQ(app.mainWindow()->activeFrame()->windowTitle(), "saved as");
+    EXPECT_EQ(app.mainWindow()->activeFrame()->displayedTitle(), "saved as");
 }
 
 TEST_F(ClosingTest, ClosingTheMainWindowAsksForEveryModifiedDocument)

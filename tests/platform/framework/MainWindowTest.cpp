@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolButton>
+#include <QWindow>
 
 using fcs::test::TestDocument;
 
@@ -43,17 +44,17 @@ TEST_F(MainWindowTest, CaptionAndMenusFollowTheActiveDocumentWindow)
     EXPECT_EQ(menuBarTitles(), QStringList({"&File"}));
 
     fw::Document* first = app.OnFileNew();
-    EXPECT_EQ(frame().windowTitle(), "Test App - Doc1");
+    EXPECT_EQ(frame().windowTitle(), "Test App - Doc1[*]");
     EXPECT_EQ(menuBarTitles(), QStringList({"&File", "&Window"}));
     first->SetPathName(workspace.filePath("renamed"));
-    EXPECT_EQ(frame().windowTitle(), "Test App - renamed");
+    EXPECT_EQ(frame().windowTitle(), "Test App - renamed[*]");
 
     // A second window on the document: both say which they are.
     ASSERT_TRUE(frame().router().execute(fw::ID_WINDOW_NEW));
     ASSERT_EQ(frame().frames().size(), 2);
-    EXPECT_EQ(frame().frames()[0]->windowTitle(), "renamed:1");
-    EXPECT_EQ(frame().frames()[1]->windowTitle(), "renamed:2");
-    EXPECT_EQ(frame().windowTitle(), "Test App - renamed:2");
+    EXPECT_EQ(frame().frames()[0]->windowTitle(), "renamed:1[*]");
+    EXPECT_EQ(frame().frames()[1]->windowTitle(), "renamed:2[*]");
+    EXPECT_EQ(frame().windowTitle(), "Test App - renamed:2[*]");
     EXPECT_EQ(first->views().size(), 2u);
 
     // Closing one window keeps the document; the other drops its number.
@@ -61,13 +62,44 @@ TEST_F(MainWindowTest, CaptionAndMenusFollowTheActiveDocumentWindow)
     processDeletes();
     QCoreApplication::processEvents();
     ASSERT_EQ(documents().size(), 1u);
-    EXPECT_EQ(frame().frames().front()->windowTitle(), "renamed");
+    EXPECT_EQ(frame().frames().front()->windowTitle(), "renamed[*]");
     frame().activeFrame()->close();
     processDeletes();
     QCoreApplication::processEvents();
     EXPECT_TRUE(documents().empty());
     EXPECT_EQ(frame().windowTitle(), "Test App");
     EXPECT_EQ(menuBarTitles(), QStringList({"&File"}));
+}
+
+TEST_F(MainWindowTest, TitlesMarkADocumentWithUnsavedChanges)
+{
+    frame().setFrameTitle("Test App");
+    showActive();
+    fw::Document* doc = app.OnFileNew();
+    fw::ChildFrame* first = frame().activeFrame();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->displayedTitle(), "Doc1");
+    EXPECT_EQ(frame().windowHandle()->title(), "Test App - Doc1");
+
+    doc->SetModifiedFlag();
+    EXPECT_EQ(first->displayedTitle(), "Doc1*");
+    EXPECT_EQ(frame().windowHandle()->title(), "Test App - Doc1*");
+    auto* windowMenu = new QMenu("&Window", &frame());
+    QAction* windows = windowMenu->addAction("&Windows...");
+    (new fw::WindowListMenu(windowMenu, windows, frame()))->refresh();
+    QStringList entries;
+    for (QAction* a : windowMenu->actions())
+        if (!a->isSeparator() && a != windows)
+            entries << a->text();
+    EXPECT_EQ(entries, QStringList({"&1 Doc1*"}));
+
+    // A second window of the document carries the mark as well; saving clears both.
+    ASSERT_TRUE(frame().router().execute(fw::ID_WINDOW_NEW));
+    EXPECT_EQ(frame().frames()[1]->displayedTitle(), "Doc1:2*");
+    ASSERT_TRUE(doc->DoSave(workspace.filePath("a[*]b")));
+    EXPECT_EQ(frame().frames()[0]->displayedTitle(), "a[*]b:1");
+    EXPECT_EQ(frame().frames()[1]->displayedTitle(), "a[*]b:2");
+    EXPECT_EQ(frame().windowHandle()->title(), "Test App - a[*]b:2");
 }
 
 TEST_F(MainWindowTest, AModifiedDocumentAsksOnlyWhenItsLastWindowCloses)
@@ -241,6 +273,6 @@ TEST_F(MainWindowTest, NoTabStandsForADocumentWhileItsRefusalIsShown)
     };
     EXPECT_EQ(refusing.OpenDocumentFile(workspace.writeFile("damaged", "x"), frame().mdiArea()), nullptr);
     EXPECT_EQ(messageTexts(), QStringList({"The file is damaged."}));
-    EXPECT_EQ(tabsWhileShown, QStringList({"Doc1"}));
+    EXPECT_EQ(tabsWhileShown, QStringList({"Doc1[*]"}));
     EXPECT_EQ(frame().frames().size(), 1);
 }

@@ -2,9 +2,11 @@
 #include "InputFormFixture.h"
 
 #include "CDemoTab.h"
+#include "CurveCoefficients.h"
 #include "DocumentHints.h"
 #include "MdbRecordset.h"
 
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -172,6 +174,54 @@ TEST_F(CalcolaTest, ACurveSeriesTakesItsNoiseAtTheExternalPressure)
         EXPECT_GT(r.GetDouble(91), 0.0);
         EXPECT_GT(r.GetDouble(89), 0.0);
         EXPECT_EQ(r.GetDouble(88), 24.6);
+    }
+    EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(CalcolaTest, FiltersAndPlenumLowerTheCurveSeriesAirFlowAndRaiseItsNoisePressure)
+{
+    CMIRANTUView& view = newSelection();
+    chooseSeries(3);
+    typeInto(1166, QStringLiteral("20"));
+    choose(1155, 4);   // every speed
+    calcola();
+    const std::vector<COILMULTIRESULT> plain = doc().m_coolingResults;
+    ASSERT_FALSE(plain.empty());
+
+    const struct {
+        int checkBox;
+        AirFlowConditions accessories;
+    } options[] = {
+        {1136, {20.0, true, false, false}},
+        {1137, {20.0, false, true, false}},
+        {1138, {20.0, false, false, true}},
+    };
+    for (const auto& option : options) {
+        SCOPED_TRACE(option.checkBox);
+        for (int id : {1136, 1137, 1138})
+            view.controlAs<QCheckBox>(id)->setChecked(id == option.checkBox);
+        calcola();
+        const std::vector<COILMULTIRESULT>& results = doc().m_coolingResults;
+        ASSERT_EQ(results.size(), plain.size());
+        for (size_t i = 0; i < results.size(); ++i) {
+            const COILMULTIRESULT& r = results[i];
+            ASSERT_EQ(r.GetInt(93), plain[i].GetInt(93));
+            ASSERT_EQ(r.GetInt(90), plain[i].GetInt(90));
+            EXPECT_LT(r.GetDouble(91), plain[i].GetDouble(91)) << "coil " << r.GetInt(93) << " speed " << r.GetInt(90);
+            // The noise of the first row at or above the external pressure plus the
+            // accessories' pressure drop at the air flow, compared as a whole number.
+            CurveCoefficients curves;
+            ASSERT_TRUE(LoadCurveCoefficients(product, r.GetInt(95), static_cast<int16_t>(r.GetInt(90) - 1), curves));
+            const double noisePressure = 20.0 + AccessoryPressureDrop(curves, option.accessories, r.GetDouble(91));
+            ASSERT_GT(noisePressure, 20.0);
+            CMdbRecordset rs(product);
+            ASSERT_TRUE(rs.OpenSql(QStringLiteral("SELECT VAL FROM RUMOROSITA WHERE IDMODELLO = ? AND VELOCITA = ? "
+                                                  "AND TIPODATO = 3 AND PRESS >= ? ORDER BY PRESS"),
+                                   {Variant::fromInt(r.GetInt(95)), Variant::fromInt(r.GetInt(90) - 1),
+                                    Variant::fromDouble(std::nearbyint(noisePressure))}));
+            ASSERT_FALSE(rs.IsEOF());
+            EXPECT_EQ(r.GetDouble(92), rs.GetFieldValue(0).toDouble()) << "coil " << r.GetInt(93) << " speed " << r.GetInt(90);
+        }
     }
     EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
 }

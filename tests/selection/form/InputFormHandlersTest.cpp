@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTest>
+#include <functional>
 
 using fcs::test::InputFormTest;
 
@@ -182,6 +183,35 @@ TEST_F(InputFormTest, ABadEntryStopsCalcolaWithThePrompt)
     EXPECT_FALSE(doc().m_bPricesComputed);
     EXPECT_EQ(doc().m_dMinCapacity, 2.5);
     EXPECT_TRUE(doc().IsModified());
+}
+
+TEST_F(InputFormTest, AFieldTheUserCannotReachNeverStopsCalcola)
+{
+    const struct {
+        const char* what;
+        int field;
+        std::function<void()> hide;
+    } cases[] = {
+        {"custom pressure of a fan-curve series, then another series", 1166, [this] { chooseSeries(1); }},
+        {"user air flow, then another speed mode", 1055, [this] { choose(1155, 3); }},
+        {"winter water outlet, then the flow of the cooling", 1072, [this] { choose(1162, 1); }},
+        {"winter air, then summer only", 1078, [this] { form().controlAs<QAbstractButton>(1144)->click(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CMIRANTUView& view = newSelection();
+        chooseSeries(3);
+        choose(1155, 5);
+        typeInto(1055, QStringLiteral("400"));
+        ASSERT_TRUE(view.control(c.field)->isVisibleTo(&view) && view.control(c.field)->isEnabled());
+        typeInto(c.field, QStringLiteral("abc"));
+        c.hide();
+        ASSERT_FALSE(view.control(c.field)->isVisibleTo(&view) && view.control(c.field)->isEnabled());
+        services.messages->shown.clear();
+        view.controlAs<QPushButton>(1092)->click();
+        EXPECT_TRUE(messageTexts().isEmpty()) << messageTexts().join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(doc().m_coolingResults.empty());
+    }
 }
 
 TEST_F(InputFormTest, CalcolaTakesTheCustomPressureOfACurveSeries)

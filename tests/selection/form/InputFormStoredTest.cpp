@@ -82,7 +82,8 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
 {
     newSelection();
     CMIRANTUDoc& stored = doc();
-    // What a calculation leaves in the document: °C and relative humidity.
+    // A file as an earlier version of the program wrote it, without the form's choices:
+    // what a calculation leaves in the document, °C and relative humidity.
     stored.m_nCurrentModelId = 11;
     stored.m_dSummerAirTemp = 30.5;
     stored.m_dSummerHumidity = 55.25;
@@ -103,7 +104,7 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
     stored.m_bWinterAndSummer = false;
     stored.m_nSeasonRadio = 1;
     const QString path = workspace.filePath(QStringLiteral("calculated"));
-    ASSERT_TRUE(stored.DoSave(path));
+    ASSERT_TRUE(stored.OnSaveDocument(path));
 
     CMIRANTUView& view = openSelection(path);
     const QStringList shown = {"30.5", "55.25", "8", "0.5", "18", "70", "45", "38"};
@@ -139,12 +140,39 @@ TEST_F(InputFormTest, AnOpenedSelectionShowsTheConditionsStoredInItsFile)
 
 TEST_F(InputFormTest, ASelectionNeverCalculatedKeepsTheWetBulbEntry)
 {
+    // A file of an earlier version, never calculated: its humidity is still the form's entry.
     newSelection();
     const QString path = workspace.filePath(QStringLiteral("new"));
-    ASSERT_TRUE(doc().DoSave(path));
+    ASSERT_TRUE(doc().OnSaveDocument(path));
     openSelection(path);
     EXPECT_EQ(editText(1126), "19");
     EXPECT_EQ(combo(1156)->currentText(), "Temperatura bulbo umido °C");
+}
+
+TEST_F(InputFormTest, AnOpenedSelectionLoadsItsSeriesWhileTheCatalogueListsIt)
+{
+    newSelection();
+    chooseSeries(4);
+    choose(1155, 6);   // the 0-10 V steps, offered by this series only
+    choose(1153, 1);
+    const int version = doc().m_nVersionId;
+    const QString path = workspace.filePath(QStringLiteral("stepped"));
+    ASSERT_TRUE(doc().DoSave(path));
+
+    CMIRANTUView& view = openSelection(path);
+    EXPECT_TRUE(doc().m_bVoltageSeries);
+    EXPECT_EQ(combo(1155)->currentText(), "1V 2V...9.5V 10V");
+    EXPECT_EQ(doc().m_nVersionId, version);
+    EXPECT_EQ(view.controlAs<QLabel>(1103)->text(), "Cendra EC 0-10V");
+    EXPECT_FALSE(doc().IsModified());
+
+    // Gone from the catalogue: the selection stays as its file holds it.
+    changeProductDatabase("DELETE FROM SERIE WHERE IDSERIE = 4;");
+    openSelection(path);
+    EXPECT_EQ(doc().m_nVersionId, version);
+    EXPECT_EQ(doc().m_nSpeedMode, 6);
+    EXPECT_FALSE(doc().IsModified());
+    EXPECT_TRUE(messageTexts().isEmpty());
 }
 
 TEST_F(InputFormTest, TheFormsPagesAreViewsOfItsSelection)

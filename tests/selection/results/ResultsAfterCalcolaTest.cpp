@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <set>
+#include <utility>
 
 namespace fcs::test {
 namespace {
@@ -114,6 +116,43 @@ TEST_F(ResultsAfterCalcolaTest, SummerOnlyLeavesTheWinterGridEmpty)
     expectRowsOf(summer(), doc().m_coolingNames, doc().m_coolingResults, kSampleSeries[0],
                  kSampleSeries[0].coolingCoils);
     EXPECT_EQ(winter().GetRowCount(), 0);
+}
+
+TEST_F(ResultsAfterCalcolaTest, AnotherSeriesOrModelLeavesNoResultOfTheEarlierOneToAdd)
+{
+    const auto resultCount = [this] {
+        return std::make_pair(summer().GetRowCount() + winter().GetRowCount(),
+                              doc().m_coolingResults.size() + doc().m_heatingResults.size());
+    };
+    const auto modelsOf = [this] {
+        std::set<int> models;
+        for (const COILMULTIRESULT& r : doc().m_coolingResults)
+            models.insert(r.GetInt(95));
+        return models;
+    };
+    chooseSeries(1);
+    calcola();
+    ASSERT_EQ(resultCount(), std::make_pair(10, size_t{10}));
+    chooseSeries(1);   // the tree sends its hint again for the same choice
+    EXPECT_EQ(resultCount(), std::make_pair(10, size_t{10}));
+
+    chooseSeries(3);
+    EXPECT_EQ(resultCount(), std::make_pair(0, size_t{0}));
+    EXPECT_TRUE(doc().IsModified());
+
+    // A model of the series: the results of its other models go; calculated for the model,
+    // its results belong to the series as well.
+    chooseSeries(1);
+    calcola();
+    doc().m_nModelId = 13;
+    chooseSeries(1);
+    EXPECT_EQ(resultCount(), std::make_pair(0, size_t{0}));
+    calcola();
+    EXPECT_EQ(modelsOf(), std::set<int>{13});
+    doc().m_nModelId = -1;
+    chooseSeries(1);
+    EXPECT_EQ(modelsOf(), std::set<int>{13});
+    EXPECT_EQ(summer().GetRowCount(), 1);
 }
 
 } // namespace
