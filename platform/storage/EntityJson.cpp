@@ -89,10 +89,17 @@ std::optional<TableProperty> propertyFrom(const std::string& name, const Json& v
     } else if (value.is_boolean()) {
         property.type = PropertyType::Boolean;
         property.value = value.get<bool>() ? "true" : "false";
-    } else if (value.is_number_integer() || value.is_number_unsigned()) {
+    } else if (value.is_number_unsigned() && value.get<unsigned long long>() > static_cast<unsigned long long>(LLONG_MAX)
+               && !annotated) {
+        // A whole number beyond every integer type of the service: only a double holds it.
+        property.value = doubleText(value.get<double>());
+        property.type = PropertyType::Double;
+    } else if (value.is_number_integer()) {
+        // nlohmann's integers include the unsigned ones; those beyond a long long went above.
         property.value = QByteArray::fromStdString(value.dump());
-        const bool fitsInt32 = value.is_number_integer() && value.get<long long>() >= INT_MIN
-            && value.get<long long>() <= INT_MAX;
+        const long long number = value.is_number_unsigned() ? static_cast<long long>(value.get<unsigned long long>())
+                                                            : value.get<long long>();
+        const bool fitsInt32 = number >= INT_MIN && number <= INT_MAX;
         property.type = annotated ? typeFromAnnotation(annotation->get<std::string>())
                                   : (fitsInt32 ? PropertyType::Int32 : PropertyType::Int64);
     } else if (value.is_number_float()) {

@@ -84,6 +84,32 @@ TEST(EntityJson, EveryPropertyTypeIsWrittenBackAsItWasRead)
     }
 }
 
+// Whole numbers without a type annotation take the smallest type that holds them; one
+// beyond every integer type is a double, never a wrapped integer.
+TEST(EntityJson, AnUnannotatedWholeNumberTakesATypeThatHoldsIt)
+{
+    struct Case { const char* json; PropertyType type; const char* value; };
+    const Case cases[] = {
+        {"-7", PropertyType::Int32, "-7"},
+        {"2147483647", PropertyType::Int32, "2147483647"},
+        {"2147483648", PropertyType::Int64, "2147483648"},
+        {"-2147483649", PropertyType::Int64, "-2147483649"},
+        {"9223372036854775807", PropertyType::Int64, "9223372036854775807"},
+        {"-9223372036854775808", PropertyType::Int64, "-9223372036854775808"},
+        {"18446744073709551615", PropertyType::Double, "18446744073709551616"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const auto entity = parseEntity(QByteArray(R"({"PartitionKey":"p","RowKey":"r","n":)") + c.json + "}");
+        ASSERT_TRUE(entity.has_value());
+        ASSERT_EQ(entity->properties.size(), 1u);
+        const TableProperty& n = entity->properties[0];
+        EXPECT_EQ(n.type, c.type);
+        EXPECT_EQ(n.value, QByteArray(c.value));
+        EXPECT_TRUE(normalisedValue(n.type, n.value).has_value()) << "read, but refused when written back";
+    }
+}
+
 // Values the client refuses for a type, before anything is sent.
 TEST(EntityJson, AValueThatDoesNotFitItsTypeIsRefused)
 {
