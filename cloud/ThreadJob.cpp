@@ -1,9 +1,21 @@
 #include "ThreadJob.h"
 
-#include "Services.h"
-
 #include <QCoreApplication>
+#include <QPointer>
+#include <QtGlobal>
 #include <system_error>
+
+struct CThreadJob::ResultDelivery {
+    QPointer<QObject> target;
+    unsigned message = 0;
+
+    // On the application's thread: posts the result unless the target has gone meanwhile.
+    void Post(int result) const
+    {
+        if (target)
+            QCoreApplication::postEvent(target.data(), new ThreadJobEvent(message, result, 0));
+    }
+};
 
 ThreadJobEvent::ThreadJobEvent(unsigned message, int wParam, long long lParam)
     : QEvent(eventType()), m_message(message), m_wParam(wParam), m_lParam(lParam)
@@ -27,9 +39,11 @@ bool CThreadJob::Start(QObject* target, unsigned message)
         return false;
     if (m_worker.joinable())
         m_worker.join();
-    m_post = true;
-    m_target = target;
-    m_message = message;
+    // Without a target or a message nothing is posted.
+    if (target && message != 0)
+        m_delivery = std::make_shared<const ResultDelivery>(ResultDelivery{target, message});
+    else
+        m_delivery.reset();
     m_cancel = false;
     m_result = kRunning;
     m_running = true;
@@ -51,19 +65,13 @@ int CThreadJob::ThreadProc(CThreadJob* job)
 {
     const int result = job->Run();
     job->m_result = result;
-    const bool post = job->m_post && job->m_message != 0;
-    const QPointer<QObject> target = job->m_target;
-    const unsigned message = job->m_message;
+    // Taken before the job reports itself idle: from then on a new Start may replace it.
+    std::shared_ptr<const ResultDelivery> delivery = job->m_delivery;
     job->m_running = false;
-    // The target lives on the application's thread: it is looked at there, so a target
-    // destroyed in the meantime receives nothing.
-    if (post && target && QCoreApplication::instance()) {
+    // The application object lives for the whole run; the target is looked at on its thread.
+    if (delivery && QCoreApplication::instance()) {
         QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [target, message, result] {
-                if (target)
-                    QCoreApplication::postEvent(target.data(), new ThreadJobEvent(message, result, 0));
-            },
+            QCoreApplication::instance(), [delivery, result] { delivery->Post(result); },
             Qt::QueuedConnection);
     }
     return result;
@@ -74,7 +82,7 @@ void CThreadJob::WaitForWorker()
     if (!m_worker.joinable())
         return;
     if (m_running) {
-        fw::AfxMessageBox(QStringLiteral("CHEFFAI???"));
+        qWarning("CHEFFAI???");
         m_cancel = true;
     }
     m_worker.join();

@@ -2,13 +2,18 @@
 // CThreadJob: runs a job (Run) on a worker thread and, when it ends, posts
 // (message number, result) to a target object as a ThreadJobEvent.
 //
-// The job must outlive its worker: the destructor of a job whose worker still runs shows
-// "CHEFFAI???", sets the cancel flag and waits for the worker. A class whose Run uses its own
-// members calls WaitForWorker() in its destructor, before those members go.
+// The target is only looked at on the application's thread: the worker hands the result to
+// the application object, and there the target is checked to still exist before anything is
+// posted to it.
+//
+// The job must outlive its worker: the destructor of a job whose worker still runs sets the
+// cancel flag and waits for the worker (it shows nothing; "CHEFFAI???" goes to the warning
+// log). A class whose Run uses its own members calls WaitForWorker() in its destructor,
+// before those members go.
 #include <QEvent>
 #include <QObject>
-#include <QPointer>
 #include <atomic>
+#include <memory>
 #include <thread>
 
 // What a finished job posts to its target.
@@ -54,16 +59,19 @@ public:
     static int ThreadProc(CThreadJob* job);
 
 protected:
-    // Waits for a running worker after showing "CHEFFAI???" and setting the cancel flag;
-    // collects a finished one. Nothing happens without a worker.
+    // Waits for a running worker after setting the cancel flag (and writing "CHEFFAI???" to
+    // the warning log); collects a finished one. Nothing happens without a worker.
     void WaitForWorker();
 
 private:
+    // Where a finished job's result goes; made on the thread that starts the job.
+    struct ResultDelivery;
+
     std::thread m_worker;
     std::atomic<bool> m_running{false};
     std::atomic<int> m_result{0};
     std::atomic<bool> m_cancel{false};
-    QPointer<QObject> m_target;
-    unsigned m_message = 0;
-    bool m_post = false;
+    // Shared with the worker, which only copies the pointer; the target inside is only
+    // touched on the application's thread.
+    std::shared_ptr<const ResultDelivery> m_delivery;
 };

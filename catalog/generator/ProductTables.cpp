@@ -29,7 +29,7 @@ std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> 
 
 // Per speed index 0..5: coil air flow, sound power, fan power and unit air flow at 0 Pa.
 struct SpeedColumns {
-    std::vector<SqlValue> coilFlow, noise, power, unitFlow;
+    std::vector<double> coilFlow, noise, power, unitFlow;
 };
 
 SpeedColumns speedColumns(const Series& series, const Size& size)
@@ -68,6 +68,11 @@ SpeedColumns speedColumns(const Series& series, const Size& size)
 }
 
 void append(std::vector<SqlValue>& row, const std::vector<SqlValue>& values)
+{
+    row.insert(row.end(), values.begin(), values.end());
+}
+
+void appendNumbers(std::vector<SqlValue>& row, const std::vector<double>& values)
 {
     row.insert(row.end(), values.begin(), values.end());
 }
@@ -111,11 +116,11 @@ std::string coilTable()
                 std::vector<SqlValue> row = {coil.id, coil.rows, size.tubesPerRow, coil.circuits,
                                              series.geometryCode, series.finPitch, size.finnedLength,
                                              Null{}, Null{}, Null{}, coil.name, coil.modelId, coil.heating};
-                append(row, speeds.coilFlow);
-                row.push_back(Null{});
-                append(row, speeds.noise);
-                append(row, speeds.power);
-                append(row, speeds.unitFlow);
+                appendNumbers(row, speeds.coilFlow);
+                append(row, {Null{}});
+                appendNumbers(row, speeds.noise);
+                appendNumbers(row, speeds.power);
+                appendNumbers(row, speeds.unitFlow);
                 append(row, {Null{}, coil.pipes, coil.principalId, kCopperTubes, Null{}, Null{},
                              kFinThickness, kTubeWall, kAluminiumFins});
                 insert.row(row);

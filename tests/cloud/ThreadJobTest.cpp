@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QObject>
+#include <QStringList>
 #include <QThread>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -132,17 +133,39 @@ TEST(ThreadJob, TargetDestroyedBeforeDeliveryReceivesNothing)
     EXPECT_EQ(job.Result(), 3);
 }
 
-TEST(ThreadJob, DestroyedWhileRunningCancelsAndWaitsForTheWorker)
+namespace {
+
+// Warnings written while it lives.
+class WarningLog {
+public:
+    WarningLog() { s_lines.clear(); m_previous = qInstallMessageHandler(&WarningLog::handle); }
+    ~WarningLog() { qInstallMessageHandler(m_previous); }
+    static QStringList lines() { return s_lines; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type == QtWarningMsg)
+            s_lines << text;
+    }
+    static inline QStringList s_lines;
+    QtMessageHandler m_previous;
+};
+
+} // namespace
+
+TEST(ThreadJob, DestroyedWhileRunningCancelsAndWaitsForTheWorkerWithoutABox)
 {
     ScopedRecordingServices services;
+    WarningLog warnings;
     std::atomic<int> endedByCancel{-1};   // -1 while the job body has not ended
     auto job = std::make_unique<WaitingJob>(1, &endedByCancel);
     ASSERT_TRUE(job->Start(nullptr, 0));
     job->started.wait();
     job.reset();
     EXPECT_EQ(endedByCancel, 1) << "the destructor returned before the worker ended";
-    ASSERT_EQ(services.messages->shown.size(), 1u);
-    EXPECT_EQ(services.messages->shown[0].text, "CHEFFAI???");
+    EXPECT_TRUE(services.messages->shown.empty()) << "a destructor shows no message box";
+    EXPECT_EQ(warnings.lines(), QStringList{QStringLiteral("CHEFFAI???")});
 }
 
 TEST(ThreadJob, DestroyedAfterItsWorkerEndedShowsNothing)
