@@ -376,12 +376,12 @@ TEST_F(UserMessagesTest, TheCheckLeavesTheManagersStateAsItWas)
 {
     tables->ensureTable(kRemoteOffersTable);
     blobs->ensureContainer("log");
-    Load(206, "MessagesAccountName=" + QByteArray(kEmulatorAccount) + "\nMessagesAccountKey=" + kEmulatorKey
+    Load(207, "MessagesAccountName=" + QByteArray(kEmulatorAccount) + "\nMessagesAccountKey=" + kEmulatorKey
                   + "\nLogUpload=1\nLogBlobName=check-state.log\n");
     InitFrom("azure.cfg");
     CLibraryCloudManager& cloud = library->Cloud();
     ASSERT_TRUE(cloud.m_table.m_bTableFound);
-    cloud.m_strAppId = QStringLiteral("00206");
+    cloud.m_strAppId = QStringLiteral("00207");
     PutMessage(kEveryone, "Sede", "Per tutti");
     ASSERT_EQ(cloud.m_blob.setContainer("txp00148"), 0);
     cloud.m_strLastError = QStringLiteral("the caller's outcome");
