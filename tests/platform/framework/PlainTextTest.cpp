@@ -35,8 +35,7 @@ TEST(PlainText, MessageBoxShowsMarkupLiterally)
                                      [](QMessageBox& box) {
                                          auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
                                          EXPECT_NE(label, nullptr);
-                                         if (label)
-                                             EXPECT_EQ(ShownText(*label), kLooksLikeMarkup);
+                                         EXPECT_EQ(label ? ShownText(*label) : QString(), kLooksLikeMarkup);
                                          box.accept();
                                      });
 }

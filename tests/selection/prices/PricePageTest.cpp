@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <map>
+#include <set>
 
 namespace fcs::test {
 namespace {
@@ -177,9 +179,11 @@ TEST_F(PricePageTest, NetPricesOfTheSampleOffer)
     // The prices used, written back (the records held the prices of the calculation).
     for (const COILMULTIRESULT& r : doc().m_chosenCooling)
         EXPECT_EQ(r.GetDouble(98), r.GetInt(93) == 111 ? 713.0 : 805.0);
+    std::map<QString, std::set<double>> accessoryPrices;   // code -> the prices its lines carry
     for (const AccessoriModelli& line : doc().m_accessoryLines)
-        if (line.m_strAccessoryCode == QStringLiteral("KV3S") || line.m_strAccessoryCode == QStringLiteral("FG4"))
-            EXPECT_EQ(line.m_dPrice, line.m_strAccessoryCode == QStringLiteral("KV3S") ? 118.0 : 38.5);
+        accessoryPrices[line.m_strAccessoryCode].insert(line.m_dPrice);
+    EXPECT_EQ(accessoryPrices[QStringLiteral("KV3S")], std::set<double>{118.0});
+    EXPECT_EQ(accessoryPrices[QStringLiteral("FG4")], std::set<double>{38.5});
 }
 
 TEST_F(PricePageTest, ListPricesIgnoreDiscountsOneToThree)

@@ -79,8 +79,9 @@ protected:
                 EXPECT_TRUE(speed.toString().startsWith(QString::number(record.GetInt(90)))) << name.toStdString();
             // Within a coil, the slower speed first.
             const double speedOrder = series.voltageSteps ? speed.toDouble() : record.GetInt(90);
-            if (!distinct.isEmpty() && distinct.last() == name)
-                EXPECT_LT(lastSpeed, speedOrder) << name.toStdString();
+            const bool sameCoil = !distinct.isEmpty() && distinct.last() == name;
+            EXPECT_TRUE(!sameCoil || lastSpeed < speedOrder)
+                << name.toStdString() << ": speed " << speedOrder << " after " << lastSpeed;
             lastSpeed = speedOrder;
             if (distinct.isEmpty() || distinct.last() != name)
                 distinct << name;
